@@ -1,0 +1,76 @@
+// Histogram, boundary proposal, levels and counts.
+#include <algorithm>
+
+#include "noks_data.h"
+#include "numbers.h"
+
+namespace {
+
+// Highest raw total the histogram can hold for a full mark.
+int HistogramTop(float fullMark) { return std::clamp(TruncToInt(fullMark), -1, kHistogramSlots - 1); }
+
+}  // namespace
+
+void TNoksData::RunImportSteps() {
+  for (int i = 0; i < rowCount; ++i) {
+    if (rowKind[i] == kEvaluatedRow) ++histogram[TruncToInt(rawTotal[i])];
+  }
+  averageTotal = ToFloat(rawTotalSum / static_cast<double>(evaluatedCount));
+  upperBound[Levels()] = TruncToInt(fullMark);
+  ProposeBoundaries();
+  CountLevels();
+  HistogramPeak();
+}
+
+void TNoksData::ProposeBoundaries() {
+  const int levels = Levels();
+  const int* percent = targetPercent[levels / 5 - 1];
+  const int e = emptyLowLevels;
+  int j = HistogramTop(fullMark);
+  int taken = 0;
+  int target = 0;
+  int i = levels - 1;
+  for (;;) {
+    // Extended precision with 0.01 as the nearest double: each level's share
+    // is rounded down on its own before the shares are summed.
+    long double share = static_cast<long double>(percent[i + 1]) *
+                            static_cast<long double>(evaluatedCount) *
+                            static_cast<long double>(0.01) +
+                        static_cast<long double>(target);
+    target = TruncToInt(static_cast<double>(share));
+    // Whole bins only: students with the same truncated total share a level.
+    while (target > taken && j >= 0) taken += histogram[j--];
+    upperBound[i] = j;
+    --i;
+    if (i <= e || i <= 0) break;
+  }
+  for (int k = i; k >= 0; --k) upperBound[k] = -1;
+}
+
+int TNoksData::LevelOf(float total, int kind) const {
+  if (kind != kEvaluatedRow) return 0;
+  int level = 1;
+  for (int i = 1; i < Levels(); ++i) {
+    if (static_cast<double>(upperBound[i]) < static_cast<double>(total)) level = i + 1;
+  }
+  return level;
+}
+
+void TNoksData::CountLevels() {
+  std::fill(std::begin(headcount), std::end(headcount), 0);
+  const int rows = std::clamp(rowCount, 0, kRowSlots);
+  for (int i = 0; i < rows; ++i) ++headcount[LevelOf(rawTotal[i], rowKind[i])];
+}
+
+int TNoksData::FindEmptyLowLevels() {
+  for (int i = 0; i < Levels(); ++i) {
+    if (upperBound[i] < 0) emptyLowLevels = i;
+  }
+  return emptyLowLevels;
+}
+
+int TNoksData::HistogramPeak() {
+  const int top = HistogramTop(fullMark);
+  histogramPeak = top < 0 ? 0 : *std::max_element(histogram, histogram + top + 1);
+  return histogramPeak;
+}

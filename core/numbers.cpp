@@ -1,0 +1,126 @@
+#include "numbers.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <limits>
+
+#include "shift_jis.h"
+
+int TruncToInt(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= 2147483648.0) return INT_MAX;
+  if (value <= -2147483649.0) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+float ToFloat(double value) {
+  constexpr double kMax = std::numeric_limits<float>::max();
+  if (value > kMax) return std::numeric_limits<float>::infinity();
+  if (value < -kMax) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(value);
+}
+
+namespace {
+
+int AccumulateDigits(std::string_view text, std::size_t pos, bool negative) {
+  long long value = 0;
+  for (; pos < text.size() && sjis::IsDigit(text[pos]); ++pos) {
+    value = value * 10 + (text[pos] - '0');
+    if (value > static_cast<long long>(INT_MAX) + 1) break;
+  }
+  if (negative) return value > static_cast<long long>(INT_MAX) ? INT_MIN : static_cast<int>(-value);
+  return value > INT_MAX ? INT_MAX : static_cast<int>(value);
+}
+
+std::size_t DigitsEnd(std::string_view text, std::size_t pos) {
+  while (pos < text.size() && sjis::IsDigit(text[pos])) ++pos;
+  return pos;
+}
+
+template <typename Float>
+std::string RoundHalfUpOneDecimal(Float value) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  char buffer[400];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  std::string_view shortest(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  bool negative = !shortest.empty() && shortest[0] == '-';
+  if (negative) shortest.remove_prefix(1);
+  std::size_t point = shortest.find('.');
+  std::string_view whole = shortest.substr(0, point);
+  std::string_view fraction = point == std::string_view::npos ? "" : shortest.substr(point + 1);
+  // Digits of the value in tenths, then rounded on the hundredths digit.
+  std::string tenths(whole);
+  tenths += fraction.empty() ? '0' : fraction[0];
+  if (fraction.size() > 1 && fraction[1] >= '5') {
+    std::size_t i = tenths.size();
+    while (i > 0 && tenths[i - 1] == '9') tenths[--i] = '0';
+    if (i == 0) {
+      tenths.insert(tenths.begin(), '1');
+    } else {
+      ++tenths[i - 1];
+    }
+  }
+  std::string out = negative ? "-" : "";
+  out.append(tenths, 0, tenths.size() - 1);
+  out += '.';
+  out += tenths.back();
+  return out;
+}
+
+}  // namespace
+
+int DigitRunValue(std::string_view cell) { return AccumulateDigits(cell, 0, false); }
+
+double DecimalPrefixValue(std::string_view cell) {
+  std::size_t end = DigitsEnd(cell, 0);
+  if (end == 0) return 0.0;
+  if (end < cell.size() && cell[end] == '.') end = DigitsEnd(cell, end + 1);
+  bool exponentNegative = false;
+  if (end < cell.size() && (cell[end] == 'e' || cell[end] == 'E')) {
+    std::size_t digits = end + 1;
+    if (digits < cell.size() && (cell[digits] == '+' || cell[digits] == '-')) {
+      exponentNegative = cell[digits] == '-';
+      ++digits;
+    }
+    std::size_t exponentEnd = DigitsEnd(cell, digits);
+    if (exponentEnd > digits) {
+      end = exponentEnd;
+    } else {
+      exponentNegative = false;
+    }
+  }
+  double value = 0.0;
+  auto result = std::from_chars(cell.data(), cell.data() + end, value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Out of range means an exponent far beyond double: huge, or vanishingly small.
+    return exponentNegative ? 0.0 : std::numeric_limits<double>::infinity();
+  }
+  return value;
+}
+
+int LeadingIntValue(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size() && (text[pos] == ' ' || (text[pos] >= '\t' && text[pos] <= '\r'))) ++pos;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
+  return AccumulateDigits(text, pos, negative);
+}
+
+std::string FormatOneDecimal(float value) { return RoundHalfUpOneDecimal(value); }
+std::string FormatOneDecimal(double value) { return RoundHalfUpOneDecimal(value); }
+
+std::string FormatInts(std::string_view pattern, std::initializer_list<int> values) {
+  std::string out;
+  auto next = values.begin();
+  for (std::size_t i = 0; i < pattern.size(); i += sjis::CharLength(pattern, i)) {
+    if (pattern.substr(i, 2) == "%d" && next != values.end()) {
+      out += std::to_string(*next++);
+      ++i;  // the 'd'; the loop steps past the '%'
+      continue;
+    }
+    out.append(pattern.substr(i, sjis::CharLength(pattern, i)));
+  }
+  return out;
+}

@@ -1,0 +1,96 @@
+// The result text: evaluations aligned line for line with the imported sheet,
+// per-class summaries appended to the lines, and the closing totals.
+#include <string>
+
+#include "core_texts.h"
+#include "noks_data.h"
+#include "numbers.h"
+#include "platform/windows_types.h"
+
+namespace {
+
+// Working values of the class being written.
+struct TClassTally {
+  int perLevel[kLevelSlots] = {};  // entry 0: unevaluated rows
+  int evaluated = 0;
+  float evaluationSum = 0.0f;
+};
+
+void AppendInt(std::string& out, int value) {
+  out += '\t';
+  out += std::to_string(value);
+}
+
+void AppendClassSummary(std::string& out, const TClassTally& tally, int levels) {
+  for (int k = levels; k >= 0; --k) AppendInt(out, tally.perLevel[k]);
+  AppendInt(out, TruncToInt(tally.evaluationSum));
+  out += '\t';
+  // A class of unevaluated students only has no average; the teacher sees a
+  // dash rather than a meaningless figure.
+  out += tally.evaluated == 0
+             ? std::string(core_texts::kResultNoAverage)
+             : FormatOneDecimal(tally.evaluationSum / static_cast<float>(tally.evaluated));
+}
+
+}  // namespace
+
+std::string TNoksData::BuildResultText() const {
+  const int levels = Levels();
+  std::string out;
+  for (int i = 0; i < titleLineCount; ++i) out += "\r\n";
+  out += FormatInts(levels == 10 ? core_texts::kResultHeader10 : core_texts::kResultHeader5,
+                    {TruncToInt(fullMark), levels});
+  TClassTally tally;
+  for (int i = 0; i < rowCount; ++i) {
+    switch (rowKind[i]) {
+      case kEvaluatedRow: {
+        int level = LevelOf(rawTotal[i], kEvaluatedRow);
+        out += FormatInts(core_texts::kResultEvaluatedRow, {TruncToInt(rawTotal[i]), level});
+        ++tally.perLevel[level];
+        ++tally.evaluated;
+        tally.evaluationSum += static_cast<float>(level);
+        break;
+      }
+      case kUnevaluatedRow:
+        out += FormatInts(core_texts::kResultUnevaluatedRow, {TruncToInt(rawTotal[i])});
+        ++tally.perLevel[0];
+        break;
+      case kClassSeparatorRow:
+        if (i > 0) {
+          AppendClassSummary(out, tally, levels);
+          tally = TClassTally();
+        }
+        out += core_texts::kResultSeparatorRow;
+        break;
+    }
+  }
+  AppendClassSummary(out, tally, levels);
+  out += "\r\n";
+
+  out += core_texts::kResultBoundsHead;
+  for (int k = levels; k >= 1; --k) AppendInt(out, upperBound[k]);
+  out += "\r\n";
+
+  out += core_texts::kResultHeadcountHead;
+  for (int k = levels; k >= 1; --k) AppendInt(out, headcount[k]);
+  AppendInt(out, rowCount - TruncToInt(evaluatedCount) - classCount);
+  float evaluationSum = 0.0f;
+  for (int k = 1; k <= levels; ++k) evaluationSum += static_cast<float>(k * headcount[k]);
+  AppendInt(out, TruncToInt(evaluationSum));
+  out += '\t';
+  out += FormatOneDecimal(evaluationSum / evaluatedCount);
+  out += "\r\n";
+  return out;
+}
+
+void TNoksData::CopyResultText() {
+  if (!dataPresent) return;
+  transferState = 0;
+  const std::string text = BuildResultText();
+  win::TClipboard clipboard(clipboard_);
+  // A clipboard that opened but would not take the text is the same failure
+  // for the teacher as one that would not open: it must not pass silently.
+  if (!clipboard.EmptyClipboard() || !clipboard.SetClipboardData(win::CF_TEXT, text)) {
+    throw win::TXClipboard();
+  }
+}

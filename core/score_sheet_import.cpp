@@ -1,0 +1,187 @@
+// Reading a score sheet from the clipboard into the grade record.
+#include <string>
+
+#include "cells.h"
+#include "core_texts.h"
+#include "noks_data.h"
+#include "numbers.h"
+#include "platform/windows_types.h"
+#include "shift_jis.h"
+
+namespace {
+
+bool BeginsFullMarkLine(std::string_view line) {
+  return !line.empty() && (sjis::IsDigit(line[0]) || line[0] == '\t') &&
+         sjis::ContainsByteIn(line, '1', '9');
+}
+
+bool IsVoidHeaderCell(std::string_view cell) {
+  return cell.empty() || cell == core_texts::kVoidColumn || cell == core_texts::kEvaluationColumn;
+}
+
+}  // namespace
+
+void TNoksData::ImportScoreSheet() {
+  std::string text;
+  {
+    // Opening first: when the clipboard cannot be opened, TXClipboard leaves
+    // the record as it was.
+    win::TClipboard clipboard(clipboard_);
+    ResetForImport();
+    dataPresent = clipboard.IsClipboardFormatAvailable(win::CF_TEXT);
+    if (dataPresent) {
+      text = clipboard.GetClipboardData(win::CF_TEXT).value_or(std::string());
+    } else {
+      importStatus = kStatusEmpty;
+    }
+  }
+  if (!dataPresent) return;
+  // CF_TEXT ends at its terminating zero byte.
+  ReadSheet(std::string_view(text).substr(0, text.find('\0')));
+}
+
+void TNoksData::ResetForImport() {
+  std::fill(std::begin(histogram), std::end(histogram), 0);
+  std::fill(std::begin(testColumn), std::end(testColumn), 0);
+  std::fill(std::begin(columnFullMark), std::end(columnFullMark), 0);
+  testCount = importStatus = rowCount = rowInClass = classCount = 0;
+  evaluatedCount = fullMark = 0.0f;
+  rawTotalSum = 0.0;
+  transferState = 1;
+  titleLineCount = -1;
+}
+
+void TNoksData::ReadSheet(std::string_view text) {
+  // The full-mark line: lines are stepped from CR to CR, two bytes past each
+  // CR, so the first line can only ever be the column header line.
+  std::size_t headerStart = 0, headerEnd = 0, lineStart = 0, lineEnd = 0;
+  for (;;) {
+    std::size_t cr = sjis::Find(text, '\r', lineStart);
+    if (cr == sjis::npos || cr + 2 > text.size()) return void(dataPresent = 0);
+    headerStart = lineStart;
+    headerEnd = cr;
+    lineStart = cr + 2;
+    ++titleLineCount;
+    lineEnd = sjis::Find(text, '\r', lineStart);
+    if (lineEnd == sjis::npos) return void(dataPresent = 0);
+    if (BeginsFullMarkLine(text.substr(lineStart, lineEnd - lineStart))) break;
+  }
+
+  std::string_view header = text.substr(headerStart, headerEnd - headerStart);
+  testCount = ParseHeaderLine(header);
+  if (testCount < 1) importStatus = kStatusNoTest;
+  if (header == core_texts::kOwnTextHeader) importStatus = kStatusOwnText;
+  if (importStatus != 0) return void(dataPresent = 0);
+
+  std::size_t lf = sjis::Find(text, '\n', lineEnd);
+  if (lf == sjis::npos) {
+    dataPresent = 0;
+  } else {
+    std::string_view line = text.substr(lineStart, lf - lineStart);
+    TParsedRow row = ParseRow(line);
+    if (row.kind != kEvaluatedRow) importStatus = kStatusInvalidFullMark;
+    fullMark = row.rawTotal;
+    ForEachCell(line, [this](int j, std::string_view cell) { columnFullMark[j] = DigitRunValue(cell); });
+  }
+  // Checked also when the line was not read: its full mark is then 0.
+  if (!(fullMark > 0.0f)) importStatus = kStatusInvalidFullMark;
+  if (fullMark > static_cast<float>(kHighestFullMark)) importStatus = kStatusFullMarkTooHigh;
+  if (importStatus != 0 || lf == sjis::npos) return void(dataPresent = 0);
+
+  for (std::size_t pos = lf + 1;;) {
+    std::size_t next = sjis::Find(text, '\n', pos);
+    std::string_view line = text.substr(pos, next == sjis::npos ? sjis::npos : next - pos);
+    if (!ReadDataRow(line) || next == sjis::npos) break;
+    pos = next + 1;
+  }
+  if (rowCount > 0 && rowKind[rowCount - 1] == kEndRow) --rowCount;
+  if (rowCount > kRowLimit) importStatus = kStatusTooManyRows;
+  dataPresent = evaluatedCount > 0.0f && rowCount <= kRowLimit && importStatus == 0;
+  if (dataPresent) RunImportSteps();
+}
+
+// One data line; returns whether reading goes on after it.
+bool TNoksData::ReadDataRow(std::string_view line) {
+  bool last = rowCount > kRowLimit;
+  TParsedRow row = ParseRow(line);
+  if (RowExceedsFullMark(line, row)) {
+    importStatus = kStatusScoreAboveFullMark;
+    dataPresent = 0;
+    last = true;
+  }
+  rowKind[rowCount] = row.kind;
+  rawTotal[rowCount] = row.rawTotal;
+  if (row.kind == kClassSeparatorRow && rowCount > 0 &&
+      rowKind[rowCount - 1] == kClassSeparatorRow && importStatus == 0) {
+    importStatus = kStatusEmptyClass;
+    emptyClassNumber = classCount;
+  }
+  switch (row.kind) {
+    case kEvaluatedRow:
+      evaluatedCount += 1.0f;
+      rawTotalSum += row.rawTotal;
+      break;
+    case kClassSeparatorRow:
+      rowInClass = 0;
+      if (!line.empty()) ++classCount;
+      break;
+    case kEndRow:
+      last = true;
+      break;
+  }
+  if (!line.empty()) {
+    ++rowInClass;
+    ++rowCount;
+  }
+  return !last;
+}
+
+// A test cell whose digit run is above its column's full mark, or an evaluated
+// row whose total would fall outside the histogram (a cell such as "1e9" whose
+// digit run passes but whose value does not).
+bool TNoksData::RowExceedsFullMark(std::string_view line, const TParsedRow& row) const {
+  bool exceeds = row.kind == kEvaluatedRow && !(row.rawTotal < static_cast<float>(kHistogramSlots));
+  ForEachCell(line, [&](int j, std::string_view cell) {
+    if (testColumn[j] == 1 && !cell.empty() && sjis::IsDigit(cell[0]) &&
+        DigitRunValue(cell) > columnFullMark[j]) {
+      exceeds = true;
+    }
+  });
+  return exceeds;
+}
+
+int TNoksData::ParseHeaderLine(std::string_view line) {
+  int count = 0;
+  ForEachCell(line, [&](int j, std::string_view cell) {
+    testColumn[j] = IsVoidHeaderCell(cell) ? 0 : 1;
+    count += testColumn[j];
+  });
+  return count;
+}
+
+TParsedRow TNoksData::ParseRow(std::string_view line) const {
+  std::string row(line);
+  sjis::UpperCaseAscii(row);
+  TParsedRow parsed;
+  char first = row.empty() ? '\0' : row[0];
+  if (sjis::IsDigit(first) || first == '\t' || first == '\r' || first == '\n') {
+    parsed.kind = kEvaluatedRow;
+  } else {
+    parsed.kind = sjis::ContainsByteIn(row, '0', '9') ? kUnevaluatedRow : kClassSeparatorRow;
+  }
+  if (sjis::FindText(row, core_texts::kEndKeyword) != sjis::npos ||
+      sjis::FindText(row, core_texts::kEndKeywordLatin) != sjis::npos) {
+    parsed.kind = kEndRow;
+  }
+  if (parsed.kind == kClassSeparatorRow || parsed.kind == kEndRow) return parsed;
+  ForEachCell(row, [&](int j, std::string_view cell) {
+    if (testColumn[j] != 1) return;
+    if (cell.empty() || !sjis::IsDigit(cell[0])) {
+      parsed.kind = kUnevaluatedRow;
+    } else {
+      // Single-precision accumulation, as a float total adds each value.
+      parsed.rawTotal = ToFloat(parsed.rawTotal + DecimalPrefixValue(cell));
+    }
+  });
+  return parsed;
+}

@@ -1,0 +1,28 @@
+#include "clipboard.h"
+
+#include "windows_types.h"
+
+namespace win {
+
+TClipboard::TClipboard(TClipboardPort& port) : port_(port) {
+  if (!port_.OpenClipboard()) throw TXClipboard();
+}
+
+TClipboard::~TClipboard() { port_.CloseClipboard(); }
+
+bool TClipboard::IsClipboardFormatAvailable(unsigned format) const {
+  return format == CF_TEXT && port_.IsTextAvailable();
+}
+
+std::optional<std::string> TClipboard::GetClipboardData(unsigned format) const {
+  if (!IsClipboardFormatAvailable(format)) return std::nullopt;
+  return port_.GetText();
+}
+
+bool TClipboard::EmptyClipboard() { return port_.EmptyClipboard(); }
+
+bool TClipboard::SetClipboardData(unsigned format, std::string_view data) {
+  return format == CF_TEXT && port_.SetText(data);
+}
+
+}  // namespace win

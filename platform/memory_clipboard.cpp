@@ -1,0 +1,30 @@
+#include "memory_clipboard.h"
+
+namespace win {
+
+bool TMemoryClipboard::OpenClipboard() {
+  if (refuseOpen_ || open_) return false;
+  open_ = true;
+  return true;
+}
+
+void TMemoryClipboard::CloseClipboard() { open_ = false; }
+
+bool TMemoryClipboard::IsTextAvailable() const { return open_ && text_.has_value(); }
+
+std::string TMemoryClipboard::GetText() const { return open_ && text_ ? *text_ : std::string(); }
+
+bool TMemoryClipboard::EmptyClipboard() {
+  if (!open_) return false;
+  text_.reset();
+  return true;
+}
+
+bool TMemoryClipboard::SetText(std::string_view cp932) {
+  if (!open_) return false;
+  text_ = std::string(cp932);
+  ++writeCount_;
+  return true;
+}
+
+}  // namespace win

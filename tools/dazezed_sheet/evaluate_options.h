@@ -1,0 +1,24 @@
+// Command line of `dazezed-sheet evaluate`.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TEvaluateOptions {
+  int levels = 10;
+  std::optional<std::vector<int>> percent;  // levels 2..L
+  int emptyLow = 0;
+  std::optional<std::string> levelFile;
+  bool exact = false;
+  std::string input;  // a path, or "-" for standard input
+};
+
+// Parses the arguments after "evaluate". On error returns nullopt and sets
+// `error` to a one-line reason.
+std::optional<TEvaluateOptions> ParseEvaluateOptions(const std::vector<std::string>& args,
+                                                     std::string& error);
+
+inline constexpr const char* kEvaluateUsage =
+    "usage: dazezed-sheet evaluate [--levels 10|5] [--percent P2,...,PL] [--empty-low N]\n"
+    "                              [--level-file PATH] [--exact] FILE|-\n";
