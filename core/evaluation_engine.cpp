@@ -1,15 +1,25 @@
 // Histogram, boundary proposal, levels and counts.
 #include <algorithm>
 
+#include "cumulative_target.h"
 #include "noks_data.h"
 #include "numbers.h"
 
 namespace {
 
 // Highest raw total the histogram can hold for a full mark.
-int HistogramTop(float fullMark) { return std::clamp(TruncToInt(fullMark), -1, kHistogramSlots - 1); }
+int HistogramTop(float fullMark) {
+  return std::clamp(TruncToInt(fullMark), -1, kHistogramSlots - 1);
+}
 
 }  // namespace
+
+int CumulativeTarget(int percent, float students, int target) {
+  long double share = static_cast<long double>(percent) * static_cast<long double>(students) *
+                          static_cast<long double>(0.01) +
+                      static_cast<long double>(target);
+  return TruncToInt(static_cast<double>(share));
+}
 
 void TNoksData::RunImportSteps() {
   for (int i = 0; i < rowCount; ++i) {
@@ -31,13 +41,7 @@ void TNoksData::ProposeBoundaries() {
   int target = 0;
   int i = levels - 1;
   for (;;) {
-    // Extended precision with 0.01 as the nearest double: each level's share
-    // is rounded down on its own before the shares are summed.
-    long double share = static_cast<long double>(percent[i + 1]) *
-                            static_cast<long double>(evaluatedCount) *
-                            static_cast<long double>(0.01) +
-                        static_cast<long double>(target);
-    target = TruncToInt(static_cast<double>(share));
+    target = CumulativeTarget(percent[i + 1], evaluatedCount, target);
     // Whole bins only: students with the same truncated total share a level.
     while (target > taken && j >= 0) taken += histogram[j--];
     upperBound[i] = j;

@@ -81,7 +81,8 @@ void TNoksData::ReadSheet(std::string_view text) {
     TParsedRow row = ParseRow(line);
     if (row.kind != kEvaluatedRow) importStatus = kStatusInvalidFullMark;
     fullMark = row.rawTotal;
-    ForEachCell(line, [this](int j, std::string_view cell) { columnFullMark[j] = DigitRunValue(cell); });
+    ForEachCell(line,
+                [this](int j, std::string_view cell) { columnFullMark[j] = DigitRunValue(cell); });
   }
   // Checked also when the line was not read: its full mark is then 0.
   if (!(fullMark > 0.0f)) importStatus = kStatusInvalidFullMark;

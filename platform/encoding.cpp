@@ -44,8 +44,7 @@ std::size_t Utf8SequenceLength(std::string_view rest) {
   auto b = static_cast<unsigned char>(rest[0]);
   std::size_t n = b < 0xC0 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
   std::size_t len = 1;
-  while (len < n && len < rest.size() &&
-         (static_cast<unsigned char>(rest[len]) & 0xC0) == 0x80) {
+  while (len < n && len < rest.size() && (static_cast<unsigned char>(rest[len]) & 0xC0) == 0x80) {
     ++len;
   }
   return len;
@@ -55,11 +54,12 @@ std::size_t Utf8SequenceLength(std::string_view rest) {
 
 std::string Utf8ToCp932(std::string_view utf8) {
   std::string out;
-  Convert("CP932", "UTF-8", utf8, out, [](std::string_view rest, std::string& o, std::size_t& skip) {
-    o += '?';
-    skip = Utf8SequenceLength(rest);
-    return true;
-  });
+  Convert("CP932", "UTF-8", utf8, out,
+          [](std::string_view rest, std::string& o, std::size_t& skip) {
+            o += '?';
+            skip = Utf8SequenceLength(rest);
+            return true;
+          });
   return out;
 }
 

@@ -25,12 +25,23 @@ bool Unescape(const std::string& quoted, std::string& out) {
     }
     if (++i == quoted.size()) return false;
     switch (quoted[i]) {
-      case 't': out += '\t'; break;
-      case 'r': out += '\r'; break;
-      case 'n': out += '\n'; break;
-      case '\\': out += '\\'; break;
-      case '"': out += '"'; break;
-      default: return false;
+      case 't':
+        out += '\t';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case '\\':
+        out += '\\';
+        break;
+      case '"':
+        out += '"';
+        break;
+      default:
+        return false;
     }
   }
   return true;
@@ -108,8 +119,7 @@ int main(int argc, char** argv) {
   }
   std::ofstream out(argv[2]);
   out << "// Generated from " << std::string(argv[1]).substr(std::string(argv[1]).rfind('/') + 1)
-      << "; do not edit.\n#pragma once\n#include <string_view>\n\nnamespace " << argv[3]
-      << " {\n\n"
+      << "; do not edit.\n#pragma once\n#include <string_view>\n\nnamespace " << argv[3] << " {\n\n"
       << body.str() << "\n}  // namespace " << argv[3] << "\n";
   return out ? 0 : 1;
 }

@@ -1,0 +1,104 @@
+// `dazezed-sheet evaluate` run in-process: exit codes, messages on standard
+// error, and the result text in the input's encoding and line ends.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "evaluate_command.h"
+#include "platform/encoding.h"
+#include "sheet_text.h"
+
+namespace {
+
+struct TRun {
+  int exitCode;
+  std::string out, err;
+};
+
+TRun Evaluate(std::vector<std::string> args, const std::string& input) {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  int code = RunEvaluate(args, in, out, err);
+  return {code, out.str(), err.str()};
+}
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+const std::string kLevelFile = std::string(DAZEZED_TEST_DATA) + "/two_classes_5levels.nks";
+const std::string kSheetCp932 = ReadTestData("two_classes_sheet.cp932.txt");
+const std::string kResultCp932 = ReadTestData("two_classes_result_5levels.cp932.txt");
+
+TEST(EvaluateCommand, ExactInputGivesClipboardBytes) {
+  TRun run = Evaluate({"--exact", "--levels", "5", "--level-file", kLevelFile, "-"}, kSheetCp932);
+  EXPECT_EQ(run.exitCode, kExitOk) << run.err;
+  EXPECT_EQ(run.out, kResultCp932);
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(EvaluateCommand, Utf8WithLfComesBackAsUtf8WithLf) {
+  std::string sheet = win::CrLfToLf(win::Cp932ToUtf8(kSheetCp932));
+  TRun run = Evaluate({"--levels", "5", "--level-file", kLevelFile, "-"}, sheet);
+  EXPECT_EQ(run.exitCode, kExitOk) << run.err;
+  EXPECT_EQ(run.out, win::CrLfToLf(win::Cp932ToUtf8(kResultCp932)));
+}
+
+TEST(EvaluateCommand, Cp932WithCrLfComesBackUnchanged) {
+  TRun run = Evaluate({"--levels", "5", "--level-file", kLevelFile, "-"}, kSheetCp932);
+  EXPECT_EQ(run.exitCode, kExitOk) << run.err;
+  EXPECT_EQ(run.out, kResultCp932);
+}
+
+TEST(EvaluateCommand, ExactLfOnlySheetHasNoFullMarkLine) {
+  std::string lfOnly = win::CrLfToLf(kSheetCp932);
+  TRun run = Evaluate({"--exact", "-"}, lfOnly);
+  EXPECT_EQ(run.exitCode, kExitImportRefused);
+  EXPECT_EQ(FirstLine(run.err), "status 0: 　クリップボードに有効なデータがありません。");
+  EXPECT_EQ(run.out, "");
+}
+
+TEST(EvaluateCommand, RefusedImportsReportTheirStatus) {
+  TRun empty = Evaluate({"-"}, "");
+  EXPECT_EQ(empty.exitCode, kExitImportRefused);
+  EXPECT_EQ(FirstLine(empty.err), "status 1: 　クリップボードが空です。");
+  TRun above = Evaluate({"-"}, "a\tb\n50\t50\n60\t10\n");
+  EXPECT_EQ(above.exitCode, kExitImportRefused);
+  EXPECT_EQ(FirstLine(above.err),
+            "status 5: 　1 クラス目の 0 番に、満点を越える点数が入っています。");
+}
+
+TEST(EvaluateCommand, RefusedLevelFileExitsWith4AndItsMessage) {
+  TRun run = Evaluate({"--level-file", kLevelFile, "-"}, kSheetCp932);
+  EXPECT_EQ(run.exitCode, kExitLevelFileRefused);
+  EXPECT_EQ(FirstLine(run.err), "　現在は 10 評価です。ファイルの内容と食い違います。");
+  EXPECT_EQ(run.out, "");
+}
+
+TEST(EvaluateCommand, UsageAndFileErrorsExitWith2) {
+  TRun usage = Evaluate({"--levels", "3", "-"}, "");
+  EXPECT_EQ(usage.exitCode, kExitUsage);
+  EXPECT_EQ(FirstLine(usage.err), "dazezed-sheet: --levels takes 10 or 5");
+  TRun missing = Evaluate({testing::TempDir() + "no_such_sheet.txt"}, "");
+  EXPECT_EQ(missing.exitCode, kExitUsage);
+  EXPECT_NE(FirstLine(missing.err).find("cannot read"), std::string::npos);
+}
+
+TEST(EvaluateCommand, PercentagesAndEmptyLowLevelsShapeTheProposal) {
+  // Ten students 100, 90, ..., 10; 5 levels at 20 % each; level 1 left empty.
+  std::string sheet = "t\n100\n";
+  for (int t = 100; t >= 10; t -= 10) sheet += std::to_string(t) + "\n";
+  TRun run =
+      Evaluate({"--levels", "5", "--percent", "20,20,20,20", "--empty-low", "1", "-"}, sheet);
+  ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+  EXPECT_NE(run.out.find("\t階級値\t100\t89\t69\t49\t-1\n"), std::string::npos) << run.out;
+}
+
+TEST(EvaluateCommand, ReadsAFile) {
+  std::string path = testing::TempDir() + "sheet_for_command.txt";
+  std::ofstream(path, std::ios::binary) << kSheetCp932;
+  TRun run = Evaluate({"--levels", "5", "--level-file", kLevelFile, path}, "");
+  EXPECT_EQ(run.exitCode, kExitOk) << run.err;
+  EXPECT_EQ(run.out, kResultCp932);
+}
+
+}  // namespace
