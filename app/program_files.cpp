@@ -1,0 +1,41 @@
+#include "program_files.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+// A rename that never replaces an existing file.
+void RenameIfFree(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+  if (errno != EINVAL && errno != ENOSYS) return;
+  // File systems without RENAME_NOREPLACE: link and unlink keep the same promise.
+  if (link(from.c_str(), to.c_str()) == 0) unlink(from.c_str());
+}
+
+}  // namespace
+
+TProgramFiles ProgramFilesFor(const std::string& programPath) {
+  TProgramFiles files;
+  std::size_t slash = programPath.rfind('/');
+  files.folder = slash == std::string::npos ? std::string() : programPath.substr(0, slash + 1);
+  std::string name = programPath.substr(files.folder.size());
+  files.baseName = name.substr(0, name.find('.'));
+  std::string stem = files.folder + files.baseName;
+  files.helpPath = stem + ".HLP";
+  files.supportPagePath = files.folder + "dazezed.html";
+  files.hiddenSupportPagePath = stem + ".NET";
+  return files;
+}
+
+void BringBackSupportPage(const TProgramFiles& files) {
+  RenameIfFree(files.hiddenSupportPagePath, files.supportPagePath);
+}
+
+void HideSupportPage(const TProgramFiles& files) {
+  RenameIfFree(files.supportPagePath, files.hiddenSupportPagePath);
+}

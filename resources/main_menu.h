@@ -1,0 +1,10 @@
+// The menu bar "IDM_MENU_1", its accelerator table of the same name, and the
+// dialog templates the application shell runs.
+#pragma once
+
+#include "platform/resource_types.h"
+
+const win::TMenuTemplate& MainMenuTemplate();
+const win::TAcceleratorTable& MainAccelerators();
+// "IDD_DIALOG_3", the user-name dialog.
+const win::TDialogTemplate& UserNameDialogTemplate();

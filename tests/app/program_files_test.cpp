@@ -1,0 +1,46 @@
+// Files beside the program and the support page's two names.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "app/program_files.h"
+#include "app/settings_store.h"
+
+namespace {
+
+TEST(ProgramFiles, NamedAfterTheProgramInItsFolder) {
+  TProgramFiles files = ProgramFilesFor("/home/t/.local/opt/dazezed");
+  EXPECT_EQ(files.folder, "/home/t/.local/opt/");
+  EXPECT_EQ(files.helpPath, "/home/t/.local/opt/dazezed.HLP");
+  EXPECT_EQ(files.supportPagePath, "/home/t/.local/opt/dazezed.html");
+  EXPECT_EQ(files.hiddenSupportPagePath, "/home/t/.local/opt/dazezed.NET");
+  EXPECT_EQ(ProgramFilesFor("/opt/my.apps/dazezed.bin").hiddenSupportPagePath,
+            "/opt/my.apps/dazezed.NET");
+}
+
+TEST(SupportPage, VisibleWhileRunningHiddenOtherwise) {
+  std::string folder = testing::TempDir() + "support_page_test/";
+  mkdir(folder.c_str(), 0700);
+  TProgramFiles files = ProgramFilesFor(folder + "dazezed");
+  std::ofstream(files.hiddenSupportPagePath) << "page";
+  unlink(files.supportPagePath.c_str());
+
+  BringBackSupportPage(files);
+  EXPECT_EQ(ReadWholeFile(files.supportPagePath), "page");
+  EXPECT_FALSE(ReadWholeFile(files.hiddenSupportPagePath));
+
+  HideSupportPage(files);
+  EXPECT_EQ(ReadWholeFile(files.hiddenSupportPagePath), "page");
+  EXPECT_FALSE(ReadWholeFile(files.supportPagePath));
+
+  // A page already visible is never replaced by the hidden one.
+  std::ofstream(files.supportPagePath) << "newer";
+  BringBackSupportPage(files);
+  EXPECT_EQ(ReadWholeFile(files.supportPagePath), "newer");
+  EXPECT_EQ(ReadWholeFile(files.hiddenSupportPagePath), "page");
+}
+
+}  // namespace
