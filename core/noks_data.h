@@ -93,8 +93,7 @@ class TNoksData {
  private:
   void ResetForImport();
   void ReadSheet(std::string_view text);
-  bool ReadDataRow(std::string_view line);
-  bool RowExceedsFullMark(std::string_view line, const TParsedRow& row) const;
+  bool ReadDataRow(std::string_view line, const struct TRowScan& scan);
   void RunImportSteps();
   // The level count the tables are indexed with: 10, or 5 for anything else,
   // so that a stray value can never index outside them.

@@ -14,13 +14,6 @@ int TruncToInt(double value) {
   return static_cast<int>(value);
 }
 
-float ToFloat(double value) {
-  constexpr double kMax = std::numeric_limits<float>::max();
-  if (value > kMax) return std::numeric_limits<float>::infinity();
-  if (value < -kMax) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(value);
-}
-
 namespace {
 
 int AccumulateDigits(std::string_view text, std::size_t pos, bool negative) {
@@ -73,9 +66,24 @@ std::string RoundHalfUpOneDecimal(Float value) {
 
 int DigitRunValue(std::string_view cell) { return AccumulateDigits(cell, 0, false); }
 
-double DecimalPrefixValue(std::string_view cell) {
-  std::size_t end = DigitsEnd(cell, 0);
-  if (end == 0) return 0.0;
+double DecimalPrefixValue(std::string_view cell) { return ReadCellNumber(cell).value; }
+
+TCellNumber ReadCellNumber(std::string_view cell) {
+  long long run = 0;
+  std::size_t end = 0;
+  for (; end < cell.size() && sjis::IsDigit(cell[end]); ++end) {
+    if (run <= INT_MAX) run = run * 10 + (cell[end] - '0');
+  }
+  TCellNumber number{run > INT_MAX ? INT_MAX : static_cast<int>(run), 0.0, end};
+  if (end == 0) return number;
+  // Most cells are a whole number of a few digits: exact without parsing.
+  constexpr std::size_t kExactDigits = 9;
+  const bool plain =
+      end == cell.size() || (cell[end] != '.' && cell[end] != 'e' && cell[end] != 'E');
+  if (plain && end <= kExactDigits) {
+    number.value = static_cast<double>(run);
+    return number;
+  }
   if (end < cell.size() && cell[end] == '.') end = DigitsEnd(cell, end + 1);
   bool exponentNegative = false;
   if (end < cell.size() && (cell[end] == 'e' || cell[end] == 'E')) {
@@ -91,13 +99,19 @@ double DecimalPrefixValue(std::string_view cell) {
       exponentNegative = false;
     }
   }
-  double value = 0.0;
-  auto result = std::from_chars(cell.data(), cell.data() + end, value);
+  number.length = end;
+  auto result = std::from_chars(cell.data(), cell.data() + end, number.value);
   if (result.ec == std::errc::result_out_of_range) {
     // Out of range means an exponent far beyond double: huge, or vanishingly small.
-    return exponentNegative ? 0.0 : std::numeric_limits<double>::infinity();
+    number.value = exponentNegative ? 0.0 : std::numeric_limits<double>::infinity();
   }
-  return value;
+  return number;
+}
+
+void AppendDecimal(std::string& out, int value) {
+  char buffer[16];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
 }
 
 int LeadingIntValue(std::string_view text) {

@@ -7,10 +7,18 @@
 #include <string>
 #include <string_view>
 
+#include <limits>
+
 // Truncates toward zero; NaN gives 0, values beyond int saturate.
 int TruncToInt(double value);
+
 // Narrows to float; values beyond float's range become infinite.
-float ToFloat(double value);
+inline float ToFloat(double value) {
+  constexpr double kMax = std::numeric_limits<float>::max();
+  if (value > kMax) return std::numeric_limits<float>::infinity();
+  if (value < -kMax) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(value);
+}
 
 // The whole number of the digit run at the start (0 when there is none),
 // saturating at INT_MAX.
@@ -18,6 +26,17 @@ int DigitRunValue(std::string_view cell);
 // The longest prefix that reads as a decimal number (digits, optionally a
 // point and more digits, optionally an exponent); 0 when there is none.
 double DecimalPrefixValue(std::string_view cell);
+// Both readings of a cell that begins with a digit, in one pass over it.
+struct TCellNumber {
+  int digitRun;        // DigitRunValue
+  double value;        // DecimalPrefixValue
+  std::size_t length;  // bytes of the decimal prefix
+};
+TCellNumber ReadCellNumber(std::string_view cell);
+
+// Appends the decimal form of `value`.
+void AppendDecimal(std::string& out, int value);
+
 // As atoi: leading blanks, an optional sign, digits; saturating.
 int LeadingIntValue(std::string_view text);
 

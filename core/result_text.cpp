@@ -18,7 +18,7 @@ struct TClassTally {
 
 void AppendInt(std::string& out, int value) {
   out += '\t';
-  out += std::to_string(value);
+  AppendDecimal(out, value);
 }
 
 void AppendClassSummary(std::string& out, const TClassTally& tally, int levels) {
@@ -37,6 +37,7 @@ void AppendClassSummary(std::string& out, const TClassTally& tally, int levels) 
 std::string TNoksData::BuildResultText() const {
   const int levels = Levels();
   std::string out;
+  out.reserve(static_cast<std::size_t>(rowCount) * 12 + 512);
   for (int i = 0; i < titleLineCount; ++i) out += "\r\n";
   out += FormatInts(levels == 10 ? core_texts::kResultHeader10 : core_texts::kResultHeader5,
                     {TruncToInt(fullMark), levels});
@@ -45,7 +46,10 @@ std::string TNoksData::BuildResultText() const {
     switch (rowKind[i]) {
       case kEvaluatedRow: {
         int level = LevelOf(rawTotal[i], kEvaluatedRow);
-        out += FormatInts(core_texts::kResultEvaluatedRow, {TruncToInt(rawTotal[i]), level});
+        // "\r\n%d\t%d": the raw total and the level, on the hottest path.
+        out += "\r\n";
+        AppendDecimal(out, TruncToInt(rawTotal[i]));
+        AppendInt(out, level);
         ++tally.perLevel[level];
         ++tally.evaluated;
         tally.evaluationSum += static_cast<float>(level);

@@ -6,6 +6,7 @@
 #include "noks_data.h"
 #include "numbers.h"
 #include "platform/windows_types.h"
+#include "row_scan.h"
 #include "shift_jis.h"
 
 namespace {
@@ -90,10 +91,9 @@ void TNoksData::ReadSheet(std::string_view text) {
   if (importStatus != 0 || lf == sjis::npos) return void(dataPresent = 0);
 
   for (std::size_t pos = lf + 1;;) {
-    std::size_t next = sjis::Find(text, '\n', pos);
-    std::string_view line = text.substr(pos, next == sjis::npos ? sjis::npos : next - pos);
-    if (!ReadDataRow(line) || next == sjis::npos) break;
-    pos = next + 1;
+    TRowScan scan = ScanRow(text, pos, true, true, testColumn, columnFullMark);
+    if (!ReadDataRow(text.substr(pos, scan.end - pos), scan) || scan.end == text.size()) break;
+    pos = scan.end + 1;
   }
   if (rowCount > 0 && rowKind[rowCount - 1] == kEndRow) --rowCount;
   if (rowCount > kRowLimit) importStatus = kStatusTooManyRows;
@@ -102,10 +102,13 @@ void TNoksData::ReadSheet(std::string_view text) {
 }
 
 // One data line; returns whether reading goes on after it.
-bool TNoksData::ReadDataRow(std::string_view line) {
+bool TNoksData::ReadDataRow(std::string_view line, const TRowScan& scan) {
   bool last = rowCount > kRowLimit;
-  TParsedRow row = ParseRow(line);
-  if (RowExceedsFullMark(line, row)) {
+  const TParsedRow& row = scan.row;
+  // A score above its column's full mark, or an evaluated total that would
+  // fall outside the histogram (a cell such as "1e9" whose digits pass).
+  if (scan.exceedsFullMark ||
+      (row.kind == kEvaluatedRow && !(row.rawTotal < static_cast<float>(kHistogramSlots)))) {
     importStatus = kStatusScoreAboveFullMark;
     dataPresent = 0;
     last = true;
@@ -137,20 +140,6 @@ bool TNoksData::ReadDataRow(std::string_view line) {
   return !last;
 }
 
-// A test cell whose digit run is above its column's full mark, or an evaluated
-// row whose total would fall outside the histogram (a cell such as "1e9" whose
-// digit run passes but whose value does not).
-bool TNoksData::RowExceedsFullMark(std::string_view line, const TParsedRow& row) const {
-  bool exceeds = row.kind == kEvaluatedRow && !(row.rawTotal < static_cast<float>(kHistogramSlots));
-  ForEachCell(line, [&](int j, std::string_view cell) {
-    if (testColumn[j] == 1 && !cell.empty() && sjis::IsDigit(cell[0]) &&
-        DigitRunValue(cell) > columnFullMark[j]) {
-      exceeds = true;
-    }
-  });
-  return exceeds;
-}
-
 int TNoksData::ParseHeaderLine(std::string_view line) {
   int count = 0;
   ForEachCell(line, [&](int j, std::string_view cell) {
@@ -161,28 +150,5 @@ int TNoksData::ParseHeaderLine(std::string_view line) {
 }
 
 TParsedRow TNoksData::ParseRow(std::string_view line) const {
-  std::string row(line);
-  sjis::UpperCaseAscii(row);
-  TParsedRow parsed;
-  char first = row.empty() ? '\0' : row[0];
-  if (sjis::IsDigit(first) || first == '\t' || first == '\r' || first == '\n') {
-    parsed.kind = kEvaluatedRow;
-  } else {
-    parsed.kind = sjis::ContainsByteIn(row, '0', '9') ? kUnevaluatedRow : kClassSeparatorRow;
-  }
-  if (sjis::FindText(row, core_texts::kEndKeyword) != sjis::npos ||
-      sjis::FindText(row, core_texts::kEndKeywordLatin) != sjis::npos) {
-    parsed.kind = kEndRow;
-  }
-  if (parsed.kind == kClassSeparatorRow || parsed.kind == kEndRow) return parsed;
-  ForEachCell(row, [&](int j, std::string_view cell) {
-    if (testColumn[j] != 1) return;
-    if (cell.empty() || !sjis::IsDigit(cell[0])) {
-      parsed.kind = kUnevaluatedRow;
-    } else {
-      // Single-precision accumulation, as a float total adds each value.
-      parsed.rawTotal = ToFloat(parsed.rawTotal + DecimalPrefixValue(cell));
-    }
-  });
-  return parsed;
+  return ScanRow(line, 0, false, false, testColumn, columnFullMark).row;
 }

@@ -1,6 +1,6 @@
 // Shift-JIS aware byte scanning. A lead byte (0x81-0x9F, 0xE0-0xFC) carries
 // the byte after it; that second byte never matches a search and is never
-// upper-cased. A lead byte that is the very last byte stands alone.
+// changed. A lead byte that is the very last byte stands alone.
 #pragma once
 
 #include <cstddef>
@@ -25,13 +25,7 @@ constexpr std::size_t CharLength(std::string_view text, std::size_t pos) {
 // The first single-byte character `c` at or after `from` (a character start).
 std::size_t Find(std::string_view text, char c, std::size_t from = 0);
 
-// The first occurrence of `needle` that starts on a character boundary.
-std::size_t FindText(std::string_view text, std::string_view needle);
-
 // Whether a single-byte character of the text lies in [lo, hi].
 bool ContainsByteIn(std::string_view text, char lo, char hi);
-
-// Upper-cases the ASCII letters, leaving every second byte alone.
-void UpperCaseAscii(std::string& text);
 
 }  // namespace sjis

@@ -10,7 +10,8 @@ bool TMemoryClipboard::OpenClipboard() {
 
 void TMemoryClipboard::CloseClipboard() { open_ = false; }
 
-bool TMemoryClipboard::IsTextAvailable() const { return open_ && text_.has_value(); }
+// As on Windows, asking needs no open clipboard.
+bool TMemoryClipboard::IsTextAvailable() const { return text_.has_value(); }
 
 std::string TMemoryClipboard::GetText() const { return open_ && text_ ? *text_ : std::string(); }
 

@@ -243,6 +243,9 @@ TEST(ParseRow, KindsAndTotals) {
       {"", kClassSeparatorRow, 0},
       {"40\t\t45\tend", kEndRow, 0},
       {"終了 40", kEndRow, 0},
+      {"xEnD", kEndRow, 0},
+      {"テnd組", kClassSeparatorRow, 0},
+      {"エND組", kClassSeparatorRow, 0},
       {"1.5\t\t2.25e1", kEvaluatedRow, 24},
   };
   for (const auto& r : rows) {
