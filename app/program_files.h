@@ -5,10 +5,10 @@
 #include <string>
 
 struct TProgramFiles {
-  std::string folder;           // with its trailing '/'
-  std::string baseName;         // "dazezed"
-  std::string helpPath;         // baseName + ".HLP": the folder of our help pages
-  std::string supportPagePath;  // "dazezed.html"
+  std::string folder;                 // with its trailing '/'
+  std::string baseName;               // "dazezed"
+  std::string helpPath;               // baseName + ".HLP": the folder of our help pages
+  std::string supportPagePath;        // "dazezed.html"
   std::string hiddenSupportPagePath;  // baseName + ".NET", at start and at exit alike
 };
 

@@ -9,8 +9,8 @@
 namespace win {
 
 struct TMenuItemTemplate {
-  int id = 0;               // 0 for a separator or a submenu
-  std::string_view text;    // "\t" separates the accelerator shown at the right
+  int id = 0;                            // 0 for a separator or a submenu
+  std::string_view text;                 // "\t" separates the accelerator shown at the right
   std::vector<TMenuItemTemplate> popup;  // items of a submenu
   bool separator = false;
 };
@@ -57,8 +57,8 @@ inline constexpr unsigned kCenterImage = 0x10;
 
 struct TControlTemplate {
   TControlKind kind;
-  int id;  // -1 for controls without one
-  std::string_view text;  // CP932 text, or the resource name of an icon or bitmap
+  int id;                           // -1 for controls without one
+  std::string_view text;            // CP932 text, or the resource name of an icon or bitmap
   int x, y, width = 0, height = 0;  // icons without a size take the icon's own
   unsigned style = 0;
 };

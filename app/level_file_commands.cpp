@@ -1,0 +1,58 @@
+// Open, Save and Save As, and the file dialog behind them.
+#include "app/level_file_name.h"
+#include "app/noks_win.h"
+#include "app_texts.h"
+#include "core_texts.h"
+#include "platform/modal.h"
+
+bool TNoksWin::ChooseFile(std::string& path, bool forOpen) {
+  win::TFileDialogRequest request;
+  request.owner = GetHandle();
+  request.forOpen = forOpen;
+  request.filter = {
+      {std::string(app_texts::kLevelFileFilter), std::string(app_texts::kLevelFilePattern)},
+      {std::string(app_texts::kAllFilesFilter), std::string(app_texts::kAllFilesPattern)}};
+  request.defaultExtension = app_texts::kLevelFileExtension;
+  // "null" is the settings file's mark for no path.
+  request.fileName = path == "null" ? std::string() : path;
+  std::size_t slash = path.rfind('/');
+  request.initialFolder = slash == std::string::npos ? path : path.substr(0, slash + 1);
+  request.flags = win::OFN_HIDEREADONLY | win::OFN_PATHMUSTEXIST | win::OFN_EXPLORER |
+                  win::OFN_LONGNAMES |
+                  (forOpen ? win::OFN_FILEMUSTEXIST : win::OFN_OVERWRITEPROMPT);
+  std::optional<std::string> chosen = win::ModalSeam().FileDialog(request);
+  if (!chosen) return false;
+  path = *chosen;
+  return true;
+}
+
+void TNoksWin::CmOpen() {
+  std::string path = levelFilePath;
+  if (!ChooseFile(path, true)) return;
+  if (dirty) {
+    int answer = MessageBox(app_texts::kAskSaveChangedLevels, core_texts::kProgramTitle,
+                            win::MB_YESNOCANCEL | win::MB_ICONQUESTION);
+    if (answer == win::IDCANCEL) return;
+    if (answer == win::IDYES) CmSaveAs();
+  }
+  if (!data->LoadLevelFile(path)) return;
+  levelFilePath = path;
+  dirty = false;
+  Invalidate(true);
+}
+
+bool TNoksWin::CmSave() {
+  if (levelFilePath.empty()) return CmSaveAs();
+  bool saved = data->SaveLevelFile(levelFilePath);
+  if (saved) dirty = false;
+  return saved;
+}
+
+bool TNoksWin::CmSaveAs() {
+  if (!ChooseFile(levelFilePath, false)) return false;
+  if (!data->SaveLevelFile(levelFilePath)) return false;
+  dirty = false;
+  SetCaption(std::string(core_texts::kProgramTitle) +
+             std::string(app_texts::kCaptionFileSeparator) + LevelFileCaptionName(levelFilePath));
+  return true;
+}

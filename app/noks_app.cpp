@@ -1,0 +1,16 @@
+#include "app/noks_app.h"
+
+#include "core_texts.h"
+#include "platform/menu.h"
+#include "platform/window_icon.h"
+#include "resources/main_menu.h"
+
+TNokusa::TNokusa(int argc, char** argv, TNoksWinStart start)
+    : win::TApplication(core_texts::kProgramTitle, argc, argv), start_(std::move(start)) {}
+
+void TNokusa::InitMainWindow() {
+  auto* window = new TNoksWin(start_);
+  win::SetAccelerators(*window, MainAccelerators());
+  win::SetWindowIcon(*window, "IDI_ICON_1");
+  SetMainWindow(window);
+}

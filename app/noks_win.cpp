@@ -1,0 +1,169 @@
+// The main window's life: construction, set-up, the close check and the
+// tear-down, in the order the program's design gives them.
+#include "app/noks_win.h"
+
+#include "app/settings_file.h"
+#include "app/settings_store.h"
+#include "app_texts.h"
+#include "core/numbers.h"
+#include "core_texts.h"
+#include "platform/clipboard_chain.h"
+#include "platform/clipboard_failure.h"
+#include "platform/controls.h"
+#include "platform/desktop_clipboard.h"
+#include "platform/help.h"
+#include "platform/menu.h"
+#include "platform/modal.h"
+#include "platform/modal_message_box.h"
+#include "platform/printer.h"
+#include "platform/resource_bytes.h"
+#include "platform/system_metrics.h"
+#include "resources/command_ids.h"
+#include "resources/main_menu.h"
+
+namespace {
+
+constexpr std::string_view kMenuName = "IDM_MENU_1";
+constexpr int kGraphHeight = 480;
+constexpr int kTitleWidth = 551;
+constexpr int kTitleHeight = 338;
+constexpr unsigned kPlacementFlags =
+    win::SWP_NOZORDER | win::SWP_NOACTIVATE | win::SWP_NOOWNERZORDER;
+constexpr unsigned long kMainWindowStyle = win::WS_SYSMENU | win::WS_MINIMIZEBOX;
+
+// The icons the dialog templates name, from the compiled-in pictures.
+void RegisterProgramIcons() {
+  for (std::string_view name : {"IDI_ICON_1", "IDI_ICON_3"}) {
+    std::string png = win::ResourceBytes("icons/" + std::string(name) + "_32.png");
+    win::RegisterIconResource(
+        name, std::span(reinterpret_cast<const unsigned char*>(png.data()), png.size()));
+  }
+}
+
+}  // namespace
+
+TNoksWin::TNoksWin(const TNoksWinStart& start)
+    : win::TFrameWindow(nullptr, core_texts::kProgramTitle),
+      start_(start),
+      files_(ProgramFilesFor(start.programPath)) {
+  titleX = (win::GetSystemMetrics(win::SM_CXSCREEN) - kTitleWidth) / 2;
+  titleY = (win::GetSystemMetrics(win::SM_CYSCREEN) - kTitleHeight) / 2 -
+           win::GetSystemMetrics(win::SM_CYCAPTION);
+  printer = std::make_unique<win::TPrinter>();
+  printImage = false;
+  BringBackSupportPage(files_);
+  win::RegisterMenuResource(kMenuName, MainMenuTemplate());
+  RegisterProgramIcons();
+  supportPagePath = files_.supportPagePath;
+  AssignMenu(kMenuName);
+  dirty = false;
+  settingsRead = true;
+  subWinShown = true;
+  settingsPath = SettingsFolder(files_.folder) + files_.baseName + ".INI";
+  helpPath = files_.helpPath;
+  TSettingsValues levelSet = ReadSettings();
+  dragLevel = 0;
+
+  if (!start.clipboard) ownClipboard_ = std::make_unique<win::TQtClipboard>();
+  messageBoxes_ = std::make_unique<win::TModalMessageBox>();
+  data = std::make_unique<TNoksData>(ClipboardPort(), *messageBoxes_);
+  data->emptyLowLevels = emptyLowLevels;
+  data->levelCount = levelSet.levelCount;
+  BuildCursorNames();
+  std::copy(levelSet.percent5, levelSet.percent5 + 4, data->targetPercent[0] + 2);
+  std::copy(levelSet.percent10, levelSet.percent10 + 9, data->targetPercent[1] + 2);
+  ComputeLevelOnePercent(*data);
+  try {
+    data->ImportScoreSheet();
+  } catch (const win::TXClipboard&) {
+    win::ReportClipboardFailure(nullptr);
+  }
+
+  Attr.style = kMainWindowStyle;
+  if (data->dataPresent) {
+    graphFullMark = data->fullMark;
+    Attr.x = windowX;
+    Attr.y = windowY;
+    Attr.w = TruncToInt(windowWidth);
+    Attr.h = kGraphHeight;
+  } else {
+    Attr.x = titleX;
+    Attr.y = titleY;
+    Attr.w = kTitleWidth + win::GetSystemMetrics(win::SM_CXFRAME);
+    Attr.h = kTitleHeight + win::GetSystemMetrics(win::SM_CYCAPTION) +
+             win::GetSystemMetrics(win::SM_CYMENU) + win::GetSystemMetrics(win::SM_CYFRAME);
+  }
+  firstPaintPending = 1;
+  dragMoved = false;
+}
+
+TNoksWin::~TNoksWin() {
+  menu.reset();
+  WriteSettings();
+  data.reset();
+  HideSupportPage(files_);
+}
+
+void TNoksWin::SetupWindow() {
+  win::TFrameWindow::SetupWindow();
+  nextViewer = win::SetClipboardViewer(GetHandle());
+  clipboardChanged = false;
+  menu = std::make_unique<win::TMenu>(GetHandle());
+  if (data->dataPresent) {
+    AskToReloadLevelFile();
+    // The distribution window comes with the graph view.
+  }
+  if (!settingsRead) win::WinHelp(GetHandle(), helpPath, win::HELP_CONTEXT, 4);
+}
+
+// Leaving the viewer chain needs the window, so it is done while the window
+// still exists; the settings are written after it, in the destructor.
+void TNoksWin::CleanupWindow() {
+  win::ChangeClipboardChain(GetHandle(), nextViewer);
+  if (printImage) KillTimer(1);
+  win::TFrameWindow::CleanupWindow();
+}
+
+void TNoksWin::AskToReloadLevelFile() {
+  if (levelFilePath.empty() || start_.commandLineArgument) return;
+  int answer = MessageBox(app_texts::kAskReloadLevelFile, core_texts::kProgramTitle,
+                          win::MB_YESNO | win::MB_ICONQUESTION);
+  if (answer != win::IDYES || !data->LoadLevelFile(levelFilePath)) levelFilePath.clear();
+}
+
+bool TNoksWin::CanClose() {
+  if (dirty) {
+    int answer = MessageBox(app_texts::kAskSaveOnClose, core_texts::kProgramTitle,
+                            win::MB_YESNOCANCEL | win::MB_ICONQUESTION);
+    if (answer == win::IDCANCEL) return false;
+    if (answer == win::IDYES && !CmSaveAs()) return false;
+  }
+  if (data->dataPresent && (data->transferState == 1 || data->transferState == 2)) {
+    int answer = MessageBox(app_texts::kAskTransfer, app_texts::kTransferCaption,
+                            win::MB_YESNOCANCEL | win::MB_ICONQUESTION);
+    if (answer == win::IDCANCEL) return false;
+    if (answer == win::IDYES) data->CopyResultText();
+  }
+  win::WinHelp(GetHandle(), helpPath, win::HELP_QUIT, 0);
+  return true;
+}
+
+void TNoksWin::PlaceForTitle() {
+  SetWindowPos(nullptr, titleX, titleY, kTitleWidth + win::GetSystemMetrics(win::SM_CXFRAME),
+               kTitleHeight + win::GetSystemMetrics(win::SM_CYCAPTION) +
+                   win::GetSystemMetrics(win::SM_CYMENU) + win::GetSystemMetrics(win::SM_CYFRAME),
+               kPlacementFlags);
+}
+
+void TNoksWin::PlaceForGraph() {
+  SetWindowPos(nullptr, windowX, windowY, TruncToInt(windowWidth), kGraphHeight, kPlacementFlags);
+}
+
+void TNoksWin::BuildCursorNames() {
+  for (int i = 0; i < 10; ++i)
+    cursorNames[i] = "IDC_CURSOR_" + std::to_string(10 * cursorSet + i + 1);
+}
+
+int TNoksWin::MessageBox(std::string_view text, std::string_view caption, unsigned type) {
+  return win::ModalSeam().MessageBox(GetHandle(), text, caption, type);
+}

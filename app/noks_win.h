@@ -1,0 +1,133 @@
+// The main window: owns the grade record for the whole run, holds every
+// preference of the settings file, and is the window a second start or the
+// companion program signals.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/program_files.h"
+#include "core/noks_data.h"
+#include "platform/frame_window.h"
+#include "platform/hwnd.h"
+
+namespace win {
+class TMenu;
+class TPrinter;
+class TClipboardPort;
+class TMessageBoxPort;
+}  // namespace win
+class TNoksSubWin;
+struct TSettingsValues;
+
+// What the main window is started with; tests give their own.
+struct TNoksWinStart {
+  std::string programPath;                         // the running executable
+  std::optional<std::string> commandLineArgument;  // a level file
+  win::TClipboardPort* clipboard = nullptr;        // null: the desktop clipboard
+};
+
+class TNoksWin : public win::TFrameWindow {
+ public:
+  explicit TNoksWin(const TNoksWinStart& start);
+  ~TNoksWin() override;
+
+  const char* GetClassName() const override { return "TNoksWin"; }
+
+  // The Paste command flow: takes a new score sheet from the clipboard.
+  void PasteFlow();
+  bool CmSave();
+  bool CmSaveAs();
+  void PlaceForTitle();
+  void PlaceForGraph();
+
+  // State, in the design's order.
+  win::HWND nextViewer = nullptr;
+  bool subWinShown = false;
+  bool settingsRead = false;
+  bool internetLink = false;
+  bool printImage = false;
+  bool clipboardChanged = false;
+  std::unique_ptr<TNoksData> data;
+  TNoksSubWin* subWin = nullptr;
+  std::string stampText;
+  std::string cursorNames[10];
+  std::string levelFilePath;
+  std::string supportPagePath;
+  std::string calculatorPath;
+  std::string levelFileDir;
+  int windowX = 0, windowY = 0;
+  int boundaryX[20] = {};
+  int subWinX = 0, subWinY = 0;
+  int subWinTextWidth = 0, subWinLineHeight = 0;
+  int titleX = 0, titleY = 0;
+  float windowWidth = 0.0f;
+  int emptyLowLevels = 0;
+  int cursorSet = 0;
+  int era = 0;
+  int dragLevel = 0;
+  std::unique_ptr<win::TMenu> menu;
+  float graphFullMark = 0.0f;
+  int dragTopLevel = 0;
+  std::string settingsPath;
+  std::string userName;
+  std::string helpPath;
+  int firstPaintPending = 0;
+  bool dragMoved = false;
+  bool dirty = false;
+  std::unique_ptr<win::TPrinter> printer;
+
+  static const win::TResponseTable responseTable;
+
+ protected:
+  void SetupWindow() override;
+  void CleanupWindow() override;
+  bool CanClose() override;
+  void Paint(win::TDC& dc, bool erase, win::TRect& rect) override;
+  const win::TResponseTable& GetResponseTable() const override { return responseTable; }
+
+ private:
+  // Commands.
+  void CmOpen();
+  void CmSaveItem() { CmSave(); }
+  void CmSaveAsItem() { CmSaveAs(); }
+  void CmCopy();
+  void CmPaste();
+  void CmExit();
+
+  // Messages.
+  win::LRESULT EvSubWinMoved(win::WPARAM x, win::LPARAM y);
+  win::LRESULT EvSubWinClosing(win::WPARAM, win::LPARAM);
+  win::LRESULT EvReadClipboard(win::WPARAM, win::LPARAM);
+  win::LRESULT EvDrawClipboard(win::WPARAM, win::LPARAM);
+  win::LRESULT EvChangeCbChain(win::WPARAM leaving, win::LPARAM next);
+  void EvWindowPosChanged(const win::WINDOWPOS& position);
+  win::LRESULT EvHelp(win::WPARAM, win::LPARAM);
+  win::LRESULT EvInitMenuPopup(win::WPARAM, win::LPARAM);
+
+  // Settings file. Reading gives the level set for the record, which does
+  // not exist yet.
+  TSettingsValues ReadSettings();
+  TSettingsValues FirstRunDefaults();
+  void TakeSettings(const TSettingsValues& values);
+  TSettingsValues CollectSettings() const;
+  void WriteSettings();
+
+  // Level files.
+  bool ChooseFile(std::string& path, bool forOpen);
+  void AskToReloadLevelFile();
+  void BuildCursorNames();
+
+  win::TClipboardPort& ClipboardPort() const {
+    return start_.clipboard ? *start_.clipboard : *ownClipboard_;
+  }
+  int MessageBox(std::string_view text, std::string_view caption, unsigned type);
+  void PaintTitleScreenAndReport(win::TDC& dc);
+  void PaintGraph(win::TDC& dc);
+
+  TNoksWinStart start_;
+  TProgramFiles files_;
+  std::unique_ptr<win::TClipboardPort> ownClipboard_;
+  std::unique_ptr<win::TMessageBoxPort> messageBoxes_;
+};

@@ -1,0 +1,79 @@
+// Window messages the main window answers itself, and its response table.
+#include "app/noks_win.h"
+#include "platform/clipboard.h"
+#include "platform/clipboard_chain.h"
+#include "platform/help.h"
+#include "platform/menu.h"
+#include "platform/messages.h"
+#include "resources/command_ids.h"
+
+namespace {
+
+constexpr unsigned kSubWinMoved = win::WM_USER;
+constexpr unsigned kSubWinClosing = win::WM_USER + 3;
+constexpr unsigned kReadClipboard = win::WM_USER + 6;
+constexpr unsigned long kHelpOnMainWindow = 2;
+
+}  // namespace
+
+const win::TResponseTable TNoksWin::responseTable{
+    &win::TFrameWindow::responseTable,
+    {
+        win::OnCommand(cmd::kOpen, &TNoksWin::CmOpen),
+        win::OnCommand(cmd::kSave, &TNoksWin::CmSaveItem),
+        win::OnCommand(cmd::kSaveAs, &TNoksWin::CmSaveAsItem),
+        win::OnCommand(cmd::kExit, &TNoksWin::CmExit),
+        win::OnCommand(cmd::kCopy, &TNoksWin::CmCopy),
+        win::OnCommand(cmd::kPaste, &TNoksWin::CmPaste),
+        win::OnMessage(kSubWinMoved, &TNoksWin::EvSubWinMoved),
+        win::OnMessage(kSubWinClosing, &TNoksWin::EvSubWinClosing),
+        win::OnMessage(kReadClipboard, &TNoksWin::EvReadClipboard),
+        win::OnMessage(win::WM_DRAWCLIPBOARD, &TNoksWin::EvDrawClipboard),
+        win::OnMessage(win::WM_CHANGECBCHAIN, &TNoksWin::EvChangeCbChain),
+        win::OnMessage(win::WM_HELP, &TNoksWin::EvHelp),
+        win::OnMessage(win::WM_INITMENUPOPUP, &TNoksWin::EvInitMenuPopup),
+        win::OnWindowPosChanged(&TNoksWin::EvWindowPosChanged),
+    }};
+
+win::LRESULT TNoksWin::EvSubWinMoved(win::WPARAM x, win::LPARAM y) {
+  subWinX = static_cast<int>(x);
+  subWinY = static_cast<int>(y);
+  // The text width and line height come with the distribution window.
+  return 0;
+}
+
+win::LRESULT TNoksWin::EvSubWinClosing(win::WPARAM, win::LPARAM) {
+  subWinShown = false;
+  return 0;
+}
+
+win::LRESULT TNoksWin::EvReadClipboard(win::WPARAM, win::LPARAM) {
+  PasteFlow();
+  return 0;
+}
+
+win::LRESULT TNoksWin::EvDrawClipboard(win::WPARAM wParam, win::LPARAM lParam) {
+  clipboardChanged = ClipboardPort().IsTextAvailable();
+  if (nextViewer) win::SendMessage(nextViewer, win::WM_DRAWCLIPBOARD, wParam, lParam);
+  return 0;
+}
+
+win::LRESULT TNoksWin::EvChangeCbChain(win::WPARAM leaving, win::LPARAM next) {
+  if (reinterpret_cast<win::HWND>(leaving) == nextViewer) {
+    nextViewer = reinterpret_cast<win::HWND>(next);
+  } else if (nextViewer) {
+    win::SendMessage(nextViewer, win::WM_CHANGECBCHAIN, leaving, next);
+  }
+  return 0;
+}
+
+void TNoksWin::EvWindowPosChanged(const win::WINDOWPOS& position) {
+  if (IsIconic() || !data->dataPresent) return;
+  windowX = position.x;
+  windowY = position.y;
+}
+
+win::LRESULT TNoksWin::EvHelp(win::WPARAM, win::LPARAM) {
+  win::WinHelp(GetHandle(), helpPath, win::HELP_CONTEXT, kHelpOnMainWindow);
+  return 0;
+}

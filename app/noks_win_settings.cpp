@@ -1,0 +1,97 @@
+// The main window's side of the settings file: its fields to and from the
+// file's 32 lines, and the first-run defaults.
+#include "app/noks_win.h"
+#include "app/settings_file.h"
+#include "app/settings_store.h"
+#include "core_texts.h"
+#include "dialogs/user_dialog.h"
+#include "platform/file_association.h"
+#include "platform/printer.h"
+#include "platform/resource_bytes.h"
+#include "platform/shell.h"
+#include "platform/system_metrics.h"
+
+namespace {
+
+constexpr int kLandscape = 2;
+// The icon of level files, as the desktop shows them.
+constexpr std::string_view kFileIconResource = "icons/IDI_ICON_3_48.png";
+
+}  // namespace
+
+TSettingsValues TNoksWin::ReadSettings() {
+  settingsRead = true;
+  std::optional<std::string> bytes = ReadWholeFile(settingsPath);
+  std::optional<TSettingsValues> values =
+      bytes ? ParseSettings(*bytes, core_texts::kProgramTitle) : std::nullopt;
+  if (!values) return FirstRunDefaults();
+  TakeSettings(*values);
+  if (values->paperSize) printer->SetPaperSize(*values->paperSize);
+  if (values->orientation) printer->SetOrientation(*values->orientation);
+  return *values;
+}
+
+TSettingsValues TNoksWin::FirstRunDefaults() {
+  internetLink = !win::FindExecutable(supportPagePath).empty();
+  settingsRead = false;
+  TSettingsValues v = FirstRunSettings(win::GetSystemMetrics(win::SM_CXSCREEN),
+                                       win::GetSystemMetrics(win::SM_CYSCREEN));
+  v.internetLink = internetLink;
+  TakeSettings(v);
+  // The main window does not exist yet: the dialog has no owner.
+  TUserDialog(this, &userName, true).Execute();
+  win::RegisterFileAssociation(start_.programPath, win::ResourceBytes(kFileIconResource));
+  printer->SetOrientation(kLandscape);
+  return v;
+}
+
+void TNoksWin::TakeSettings(const TSettingsValues& v) {
+  windowX = v.windowX;
+  windowY = v.windowY;
+  windowWidth = v.windowWidth;
+  subWinX = v.subWinX;
+  subWinY = v.subWinY;
+  subWinTextWidth = v.subWinTextWidth;
+  subWinLineHeight = v.subWinLineHeight;
+  emptyLowLevels = v.emptyLowLevels;
+  userName = v.userName;
+  cursorSet = v.cursorSet;
+  levelFilePath = v.levelFilePath;
+  internetLink = v.internetLink;
+  calculatorPath = v.calculatorPath;
+  levelFileDir = v.levelFileDir;
+  era = v.era;
+}
+
+TSettingsValues TNoksWin::CollectSettings() const {
+  TSettingsValues v;
+  v.windowX = windowX;
+  v.windowY = windowY;
+  v.windowWidth = windowWidth;
+  v.subWinX = subWinX;
+  v.subWinY = subWinY;
+  v.subWinTextWidth = subWinTextWidth;
+  v.subWinLineHeight = subWinLineHeight;
+  v.emptyLowLevels = emptyLowLevels;
+  v.userName = userName;
+  v.levelCount = data->levelCount;
+  std::copy(data->targetPercent[0] + 2, data->targetPercent[0] + 6, v.percent5);
+  std::copy(data->targetPercent[1] + 2, data->targetPercent[1] + 11, v.percent10);
+  v.cursorSet = cursorSet;
+  v.levelFilePath = levelFilePath;
+  v.internetLink = internetLink;
+  v.calculatorPath = calculatorPath;
+  v.paperSize = printer->GetPaperSize();
+  v.orientation = printer->GetOrientation();
+  v.levelFileDir = levelFileDir;
+  v.era = era;
+  return v;
+}
+
+void TNoksWin::WriteSettings() {
+  TSettingsValues values = CollectSettings();
+  printer.reset();
+  // Line 31 becomes the folder of line 26 in FormatSettings. Nothing about the settings file is
+  // ever reported.
+  ReplaceFileContents(settingsPath, FormatSettings(values, core_texts::kProgramTitle));
+}

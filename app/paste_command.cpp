@@ -1,0 +1,37 @@
+// Taking a new score sheet from the clipboard: the Paste command, the signal
+// of a second start or the companion program, and the confirmed settings.
+#include "app/noks_win.h"
+#include "app_texts.h"
+#include "core_texts.h"
+#include "platform/modal.h"
+
+void TNoksWin::PasteFlow() {
+  if (dirty) {
+    int answer = MessageBox(app_texts::kAskSaveChangedLevels, core_texts::kProgramTitle,
+                            win::MB_YESNOCANCEL | win::MB_ICONQUESTION);
+    // Only Yes saves, and only a failed save stops; No and Cancel go on.
+    if (answer == win::IDYES && !CmSaveAs()) return;
+  }
+  clipboardChanged = false;
+  // The distribution window is closed here and made anew once it exists.
+  data->ImportScoreSheet();
+  if (data->dataPresent) {
+    graphFullMark = data->fullMark;
+    PlaceForGraph();
+  } else {
+    PlaceForTitle();
+  }
+  firstPaintPending = 1;
+  Invalidate(true);
+  dirty = false;
+  levelFilePath.clear();
+}
+
+void TNoksWin::CmPaste() { PasteFlow(); }
+
+void TNoksWin::CmCopy() {
+  data->CopyResultText();
+  clipboardChanged = false;
+}
+
+void TNoksWin::CmExit() { CloseWindow(); }

@@ -1,0 +1,14 @@
+// What a TBitmap holds on Qt: the picture as a Format_RGB32 image.
+#pragma once
+
+#include <QImage>
+
+#include "platform/gdi_objects.h"
+
+namespace win {
+
+struct TBitmapData {
+  QImage image;
+};
+
+}  // namespace win

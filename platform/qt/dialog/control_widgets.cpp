@@ -1,0 +1,123 @@
+#include "control_widgets.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "cp932_limit_validator.h"
+#include "dialog_keys.h"
+#include "dialog_line_edit.h"
+#include "icon_resources.h"
+#include "platform/gdi_objects.h"
+#include "platform/qt/bitmap_data.h"
+#include "platform/qt/modal/qt_text.h"
+
+namespace win {
+namespace {
+
+// A static's text starts at its top and wraps, as a Windows static's does.
+QWidget* MakeTextStatic(const TControlTemplate& control, QWidget* parent, Qt::Alignment align) {
+  auto* label = new QLabel(QtText(control.text), parent);
+  label->setAlignment(align | Qt::AlignTop);
+  label->setWordWrap(true);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QWidget* MakeEdit(const TControlTemplate& control, QWidget* parent) {
+  auto* edit = new TDialogLineEdit(QtText(control.text), parent);
+  edit->setFrame(control.style & kBorder);
+  edit->setValidator(new TCp932LimitValidator(edit));
+  return edit;
+}
+
+QWidget* MakeButton(TDialog& dialog, const TControlTemplate& control, QWidget* parent) {
+  auto* button = new QPushButton(QtText(control.text), parent);
+  button->setAutoDefault(false);
+  button->setDefault(control.kind == TControlKind::DefaultPushButton);
+  QObject::connect(button, &QPushButton::clicked, button,
+                   [&dialog, button, id = control.id] { PostCommand(dialog, id, button); });
+  return button;
+}
+
+// An icon static takes the icon's standard size; a missing icon leaves it empty.
+QWidget* MakeIcon(const TControlTemplate& control, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  const QImage icon = LoadIconResource(control.text);
+  if (!icon.isNull()) {
+    label->setPixmap(QPixmap::fromImage(
+        icon.scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+  }
+  return label;
+}
+
+// A bitmap static takes the bitmap's size, unless it centres the image in
+// the place the template gives.
+QWidget* MakeBitmap(const TControlTemplate& control, QWidget* parent, QRect& place) {
+  auto* label = new QLabel(parent);
+  const TBitmap bitmap(control.text);
+  if (!bitmap.IsValid()) return label;
+  label->setPixmap(QPixmap::fromImage(bitmap.Data().image));
+  if (control.style & kCenterImage) {
+    label->setAlignment(Qt::AlignCenter);
+  } else {
+    place.setSize(bitmap.Data().image.size());
+  }
+  return label;
+}
+
+QWidget* MakeFrame(QWidget* parent) {
+  auto* frame = new QFrame(parent);
+  frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  return frame;
+}
+
+QWidget* MakeWidget(TDialog& dialog, const TControlTemplate& control, QWidget* parent,
+                    QRect& place) {
+  switch (control.kind) {
+    case TControlKind::StaticLeft:
+      return MakeTextStatic(control, parent, Qt::AlignLeft);
+    case TControlKind::StaticCentered:
+      return MakeTextStatic(control, parent, Qt::AlignHCenter);
+    case TControlKind::StaticRight:
+      return MakeTextStatic(control, parent, Qt::AlignRight);
+    case TControlKind::Edit:
+      return MakeEdit(control, parent);
+    case TControlKind::PushButton:
+    case TControlKind::DefaultPushButton:
+      return MakeButton(dialog, control, parent);
+    case TControlKind::Icon:
+      return MakeIcon(control, parent);
+    case TControlKind::Bitmap:
+      return MakeBitmap(control, parent, place);
+    case TControlKind::GroupBox:
+      return MakeFrame(parent);
+    case TControlKind::ListBox:
+      break;
+  }
+  return nullptr;
+}
+
+// Only tab stops take the focus from Tab; what the user clicks takes it too.
+Qt::FocusPolicy FocusPolicyOf(const TControlTemplate& control, const QWidget& widget) {
+  if (widget.focusPolicy() == Qt::NoFocus) return Qt::NoFocus;
+  return control.style & kTabStop ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+}  // namespace
+
+QWidget* MakeControlWidget(TDialog& dialog, const TControlTemplate& control, QWidget* parent) {
+  const TRect rect = ControlRect(control, dialog.GetBaseUnits());
+  QRect place(rect.left, rect.top, rect.Width(), rect.Height());
+  QWidget* widget = MakeWidget(dialog, control, parent, place);
+  if (!widget) return nullptr;
+  widget->setGeometry(place);
+  widget->setFocusPolicy(FocusPolicyOf(control, *widget));
+  widget->setProperty("controlId", control.id);
+  widget->setVisible(!(control.style & kHidden));
+  return widget;
+}
+
+}  // namespace win

@@ -1,0 +1,33 @@
+#include "help_browser.h"
+
+#include <QFileInfo>
+#include <QTextDocument>
+
+#include "help_pages.h"
+#include "help_style_sheet.h"
+
+namespace win {
+
+// The pages' style sheet asks for IPAPGothic; the document default makes it
+// the face of text the style sheet does not reach as well.
+THelpBrowser::THelpBrowser(QWidget* parent) : QTextBrowser(parent) {
+  setOpenLinks(true);
+  setOpenExternalLinks(true);
+  QFont font = document()->defaultFont();
+  font.setFamilies({QStringLiteral("IPAPGothic")});
+  document()->setDefaultFont(font);
+}
+
+// A page comes with its style sheets set as the document's default, since
+// the document reads them just before the page; a page the folder lacks is
+// the message page.
+QVariant THelpBrowser::loadResource(int type, const QUrl& name) {
+  if (type != QTextDocument::HtmlResource || !name.isLocalFile())
+    return QTextBrowser::loadResource(type, name);
+  const QString path = name.toLocalFile();
+  const QString html = QFileInfo(path).isFile() ? ReadPageHtml(path) : MissingTopicHtml();
+  document()->setDefaultStyleSheet(LinkedStyleSheets(html, name));
+  return html;
+}
+
+}  // namespace win

@@ -1,0 +1,40 @@
+// One peer on the instance socket: checks that it is this user, collects
+// its bytes into frames, drops it on garbage or silence, and writes the reply
+// to each request once the server has handled it.
+#pragma once
+
+#include <QLocalSocket>
+#include <QObject>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "instance_frame.h"
+
+namespace win {
+
+class TInstanceConnection : public QObject {
+  Q_OBJECT
+
+ public:
+  using TRequestSink = std::function<void(TInstanceConnection*, const TInstanceFrame&)>;
+
+  // Takes ownership of `socket`; deletes itself when the peer is gone.
+  TInstanceConnection(QLocalSocket* socket, std::chrono::milliseconds silentPeerTimeout,
+                      TRequestSink sink, QObject* parent);
+
+  void Reply(std::uint32_t message, std::int64_t result);
+
+ private:
+  void ReadFrames();
+  void Drop();
+
+  QLocalSocket* socket_;
+  QTimer silence_;
+  TRequestSink sink_;
+  std::string buffer_;
+  bool awaitingReply_ = false;
+};
+
+}  // namespace win

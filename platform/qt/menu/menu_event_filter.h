@@ -1,0 +1,12 @@
+// One application-wide watch over the program's windows: it puts a frame's
+// menu bar in place when the window is polished, shown or resized, and runs
+// key presses through the accelerators before the window sees them.
+#pragma once
+
+namespace win {
+
+// Installs the watch on the application; also done as each application
+// starts.
+void EnsureMenuEventFilter();
+
+}  // namespace win

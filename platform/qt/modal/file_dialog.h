@@ -1,0 +1,27 @@
+// The common open and save dialogs on Qt's own file dialog, the same on every
+// desktop: the program's filters, suffix, folder and preselected name, and
+// the program's checks and question before it closes.
+#pragma once
+
+#include <QFileDialog>
+
+#include "platform/modal.h"
+
+namespace win {
+
+class TFileDialog : public QFileDialog {
+  Q_OBJECT
+
+ public:
+  TFileDialog(QWidget* parent, const TFileDialogRequest& request);
+  // The chosen path as host bytes, or nullopt when cancelled.
+  std::optional<std::string> Run();
+
+ protected:
+  void accept() override;
+
+ private:
+  const TFileDialogRequest& request_;
+};
+
+}  // namespace win

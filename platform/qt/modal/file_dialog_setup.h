@@ -1,0 +1,35 @@
+// How a file-dialog request of the program becomes a Qt file dialog: the
+// filter pairs become Qt name filters, the default extension a suffix,
+// paths stay host bytes.
+#pragma once
+
+#include <QFileDialog>
+#include <QString>
+#include <QStringList>
+#include <string_view>
+
+#include "platform/modal.h"
+
+namespace win {
+
+struct TFileDialogSetup {
+  QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+  QString title;
+  QStringList nameFilters;
+  QString defaultSuffix;
+  QString directory;     // empty: the dialog's own choice
+  QString selectedFile;  // empty: none
+};
+
+TFileDialogSetup SetUpFileDialog(const TFileDialogRequest& request);
+
+// "ノクサファイル(*.nks)" with "*.nks" → "ノクサファイル(*.nks) (*.nks)"; the dialog
+// hides the last parentheses, which hold the patterns Qt filters by, so the
+// user sees the description as the program wrote it. "*.*" is every file.
+QString NameFilter(std::string_view descriptionCp932, std::string_view patterns);
+// "*.nks" → "nks"; empty when no fixed suffix is given.
+QString SuffixOf(std::string_view defaultExtension);
+// The title the program gave, or the dialog's own.
+std::string DialogTitle(const TFileDialogRequest& request);
+
+}  // namespace win

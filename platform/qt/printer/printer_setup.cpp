@@ -1,0 +1,52 @@
+#include "printer_setup.h"
+
+namespace win {
+namespace {
+
+// Windows has no code for some page sizes (DMPAPER_USER, 256); those are
+// kept as A4 in the codes too.
+std::int16_t PaperSizeCode(const QPageSize& size) {
+  const QPageSize::PageSizeId id = QPageSize::id(size.windowsId());
+  return id == QPageSize::Custom ? DMPAPER_A4 : static_cast<std::int16_t>(size.windowsId());
+}
+
+std::int16_t OrientationCode(QPageLayout::Orientation orientation) {
+  return orientation == QPageLayout::Landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+}
+
+}  // namespace
+
+QPageSize PageSizeOf(std::int16_t paperSize) {
+  const QPageSize::PageSizeId id = QPageSize::id(paperSize);
+  return QPageSize(id == QPageSize::Custom ? QPageSize::A4 : id);
+}
+
+QPageLayout::Orientation OrientationOf(std::int16_t orientation) {
+  return orientation == DMORIENT_LANDSCAPE ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+TPrinter PrinterFor(const QPrinterInfo& printer) {
+  if (printer.isNull()) return TPrinter({}, DMPAPER_A4, DMORIENT_PORTRAIT);
+  const QPrinter device(printer);
+  return TPrinter(printer.printerName().toStdString(), PaperSizeCode(printer.defaultPageSize()),
+                  OrientationCode(device.pageLayout().orientation()));
+}
+
+void ApplyPrinterSetup(const TPrinter& setup, QPrinter& printer) {
+  if (setup.HasPrinter()) {
+    printer.setPrinterName(QString::fromStdString(setup.GetPrinterName()));
+  } else {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+  }
+  printer.setPageSize(PageSizeOf(setup.GetPaperSize()));
+  printer.setPageOrientation(OrientationOf(setup.GetOrientation()));
+}
+
+void TakePrinterSetup(const QPrinter& printer, TPrinter& setup) {
+  const QPageLayout layout = printer.pageLayout();
+  const bool hasPrinter = printer.outputFormat() == QPrinter::NativeFormat;
+  setup = TPrinter(hasPrinter ? printer.printerName().toStdString() : std::string(),
+                   PaperSizeCode(layout.pageSize()), OrientationCode(layout.orientation()));
+}
+
+}  // namespace win

@@ -1,0 +1,78 @@
+#include "platform/file_association.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "desktop_entry_exec.h"
+#include "platform/encoding.h"
+
+namespace win {
+namespace {
+
+constexpr char kTypeComment[] = "ノクサデータ";
+constexpr char kProgramName[] = "ノクサ";
+constexpr char kIconName[] = "dazezed";
+constexpr int kToolWaitMs = 30000;
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  if (!QDir().mkpath(QFileInfo(path).path())) return false;
+  QSaveFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+bool Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(kToolWaitMs)) {
+    process.kill();
+    process.waitForFinished();
+    return false;
+  }
+  return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+QByteArray MimePackage() {
+  return QByteArray(
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+             "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+             "  <mime-type type=\"") +
+         kLevelFileMimeType + "\">\n    <comment>" + kTypeComment +
+         "</comment>\n    <icon name=\"" + kIconName +
+         "\"/>\n    <glob pattern=\"*.nks\"/>\n  </mime-type>\n</mime-info>\n";
+}
+
+// NoDisplay: the entry only opens level files, as the association does; it
+// is no menu item.
+QByteArray DesktopEntry(const std::string& quotedProgram) {
+  return QByteArray("[Desktop Entry]\nType=Application\nName=") + kProgramName +
+         "\nExec=" + QByteArray::fromStdString(quotedProgram) + " %f\nIcon=" + kIconName +
+         "\nMimeType=" + kLevelFileMimeType + ";\nTerminal=false\nNoDisplay=true\n";
+}
+
+}  // namespace
+
+bool RegisterFileAssociation(std::string_view programPath, std::string_view iconPng) {
+  // A desktop entry is UTF-8 text; a path in another encoding cannot go in.
+  if (!IsValidUtf8(programPath)) return false;
+  const std::optional<std::string> program = QuoteExecArgument(programPath);
+  const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (!program || dataHome.isEmpty()) return false;
+  const QString mimeFolder = dataHome + QStringLiteral("/mime");
+  bool ok = WriteFile(mimeFolder + QStringLiteral("/packages/dazezed.xml"), MimePackage()) &&
+            Run(QStringLiteral("update-mime-database"), {mimeFolder});
+  ok = WriteFile(dataHome + QStringLiteral("/applications/") + kDesktopEntryName,
+                 DesktopEntry(*program)) &&
+       ok;
+  if (!iconPng.empty())
+    ok = WriteFile(dataHome + QStringLiteral("/icons/hicolor/48x48/apps/dazezed.png"),
+                   QByteArray(iconPng.data(), static_cast<qsizetype>(iconPng.size()))) &&
+         ok;
+  return Run(QStringLiteral("xdg-mime"),
+             {QStringLiteral("default"), kDesktopEntryName, kLevelFileMimeType}) &&
+         ok;
+}
+
+}  // namespace win

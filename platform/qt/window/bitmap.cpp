@@ -1,0 +1,71 @@
+#include <QByteArray>
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <string>
+
+#include "platform/gdi_objects.h"
+#include "platform/qt/bitmap_data.h"
+
+namespace win {
+namespace {
+
+QHash<QString, QByteArray>& RegisteredBitmaps() {
+  static QHash<QString, QByteArray> bitmaps;
+  return bitmaps;
+}
+
+QString KeyOf(int id) { return QString::number(id); }
+QString KeyOf(std::string_view name) {
+  return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
+QImage LoadBitmap(const QString& key) {
+  QImage image;
+  if (auto found = RegisteredBitmaps().constFind(key); found != RegisteredBitmaps().constEnd()) {
+    image.loadFromData(*found);
+  } else {
+    image.load(QStringLiteral(":/bitmaps/%1.png").arg(key));
+  }
+  return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
+std::shared_ptr<TBitmapData> MakeData(QImage image) {
+  auto data = std::make_shared<TBitmapData>();
+  data->image = std::move(image);
+  return data;
+}
+
+}  // namespace
+
+void RegisterBitmapResource(int id, std::span<const unsigned char> imageBytes) {
+  RegisteredBitmaps().insert(KeyOf(id), QByteArray(reinterpret_cast<const char*>(imageBytes.data()),
+                                                   qsizetype(imageBytes.size())));
+}
+
+void RegisterBitmapResource(std::string_view name, std::span<const unsigned char> imageBytes) {
+  RegisteredBitmaps().insert(
+      KeyOf(name),
+      QByteArray(reinterpret_cast<const char*>(imageBytes.data()), qsizetype(imageBytes.size())));
+}
+
+TBitmap::TBitmap(int resourceId) : data_(MakeData(LoadBitmap(KeyOf(resourceId)))) {}
+
+TBitmap::TBitmap(std::string_view resourceName)
+    : data_(MakeData(LoadBitmap(KeyOf(resourceName)))) {}
+
+// A new compatible bitmap is black, as on Windows.
+TBitmap::TBitmap(int width, int height)
+    : data_(MakeData(QImage(width, height, QImage::Format_RGB32))) {
+  data_->image.fill(Qt::black);
+}
+
+TBitmap::~TBitmap() = default;
+TBitmap::TBitmap(const TBitmap&) = default;
+TBitmap& TBitmap::operator=(const TBitmap&) = default;
+
+bool TBitmap::IsValid() const { return !data_->image.isNull(); }
+int TBitmap::Width() const { return data_->image.width(); }
+int TBitmap::Height() const { return data_->image.height(); }
+
+}  // namespace win

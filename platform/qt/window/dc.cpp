@@ -1,0 +1,193 @@
+#include "platform/dc.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <cmath>
+
+#include "dc_state.h"
+#include "line_raster.h"
+#include "platform/encoding.h"
+#include "platform/qt/dc_device.h"
+
+namespace win {
+namespace {
+
+QColor HostColor(TColor color) { return QColor(color.Red(), color.Green(), color.Blue()); }
+
+TRect FromQRect(const QRect& rect) {
+  return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
+}
+
+QString HostText(std::string_view cp932) { return QString::fromStdString(Cp932ToUtf8(cp932)); }
+
+// Opens the device's painter for one operation and closes it again.
+class TPainting {
+ public:
+  explicit TPainting(TDcDevice& device) : device_(device), painter_(device.BeginPainting()) {
+    if (painter_) painter_->setRenderHint(QPainter::Antialiasing, false);
+  }
+  ~TPainting() {
+    if (painter_) device_.EndPainting();
+  }
+  TPainting(const TPainting&) = delete;
+  TPainting& operator=(const TPainting&) = delete;
+  QPainter* operator->() const { return painter_; }
+  explicit operator bool() const { return painter_ != nullptr; }
+
+ private:
+  TDcDevice& device_;
+  QPainter* painter_;
+};
+
+}  // namespace
+
+QPainter* TImageDevice::BeginPainting() {
+  QImage* image = Image();
+  if (!image || image->isNull()) return nullptr;
+  painter_.emplace(image);
+  if (!clip_.isEmpty()) painter_->setClipRegion(clip_);
+  return &*painter_;
+}
+
+TDC::TDC(std::unique_ptr<TDcDevice> device)
+    : device_(std::move(device)), state_(std::make_unique<TDcState>()) {}
+
+TDC::~TDC() = default;
+
+void TDC::Drawn(const TRect&) {}
+
+bool TDC::FillRect(const TRect& rect, const TBrush& brush) {
+  if (rect.IsEmpty()) return true;
+  const QRect target = state_->ToDevice(rect);
+  TPainting painter(*device_);
+  if (!painter) return false;
+  painter->fillRect(target, HostColor(brush.GetColor()));
+  Drawn(FromQRect(target));
+  return true;
+}
+
+bool TDC::TextOut(int x, int y, std::string_view text) {
+  const QString hostText = HostText(text);
+  const QPoint origin = state_->ToDevice(x, y);
+  TPainting painter(*device_);
+  if (!painter) return false;
+  painter->setRenderHint(QPainter::TextAntialiasing, false);
+  painter->setFont(state_->DeviceFont());
+  const QFontMetrics metrics = painter->fontMetrics();
+  const QRect cell(
+      origin, QSize(metrics.horizontalAdvance(hostText), metrics.ascent() + metrics.descent()));
+  if (state_->bkMode == OPAQUE) painter->fillRect(cell, HostColor(state_->bkColor));
+  painter->setPen(HostColor(state_->textColor));
+  painter->drawText(QPoint(origin.x(), origin.y() + metrics.ascent()), hostText);
+  Drawn(FromQRect(cell));
+  return true;
+}
+
+TSize TDC::GetTextExtent(std::string_view text) const {
+  const QFontMetrics metrics(state_->DeviceFont());
+  const double width = metrics.horizontalAdvance(HostText(text)) / std::abs(state_->ScaleX());
+  const double height = (metrics.ascent() + metrics.descent()) / std::abs(state_->ScaleY());
+  return {static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))};
+}
+
+TColor TDC::SetTextColor(TColor color) { return std::exchange(state_->textColor, color); }
+TColor TDC::SetBkColor(TColor color) { return std::exchange(state_->bkColor, color); }
+TColor TDC::GetTextColor() const { return state_->textColor; }
+TColor TDC::GetBkColor() const { return state_->bkColor; }
+int TDC::SetBkMode(int mode) { return std::exchange(state_->bkMode, mode); }
+
+void TDC::SelectObject(const TFont& font) { state_->font = font; }
+void TDC::SelectObject(const TPen& pen) { state_->pen = pen; }
+void TDC::SelectObject(const TBrush& brush) { state_->brush = brush; }
+void TDC::RestoreFont() { state_->font.reset(); }
+void TDC::RestorePen() { state_->pen = TPen(TColor::Black); }
+void TDC::RestoreBrush() { state_->brush = TBrush(TColor::White); }
+
+void TDC::RestoreObjects() {
+  RestoreFont();
+  RestorePen();
+  RestoreBrush();
+}
+
+TPoint TDC::MoveTo(int x, int y) { return std::exchange(state_->position, TPoint{x, y}); }
+
+TPoint TDC::GetCurrentPosition() const { return state_->position; }
+
+bool TDC::LineTo(int x, int y) {
+  const QPoint from = state_->ToDevice(state_->position);
+  const QPoint to = state_->ToDevice(x, y);
+  state_->position = {x, y};
+  const QColor color = HostColor(state_->pen.GetColor());
+  const int width = state_->DevicePenWidth();
+  QImage* image = device_->Image();
+  if (width == 1 && image) {
+    const QRegion clip = device_->Clip();
+    const QRgb rgb = color.rgb();
+    RasterizeLine(from, to, [&](int px, int py) {
+      if (!image->rect().contains(px, py) || (!clip.isEmpty() && !clip.contains(QPoint(px, py)))) {
+        return;
+      }
+      reinterpret_cast<QRgb*>(image->scanLine(py))[px] = rgb;
+    });
+  } else {
+    TPainting painter(*device_);
+    if (!painter) return false;
+    if (width == 1) {
+      RasterizeLine(from, to, [&](int px, int py) { painter->fillRect(px, py, 1, 1, color); });
+    } else {
+      painter->setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      painter->drawLine(from, to);
+    }
+  }
+  Drawn(FromQRect(QRect(from, to).normalized().adjusted(-width, -width, width, width)));
+  return true;
+}
+
+bool TDC::BitBlt(int x, int y, int w, int h, const TDC& source, int sourceX, int sourceY,
+                 unsigned long rop) {
+  QImage* sourceImage = source.device_->Image();
+  if (rop != SRCCOPY || !sourceImage || sourceImage->isNull()) return false;
+  const QRect target = state_->ToDevice(TRect(x, y, x + w, y + h));
+  const QRect from = source.state_->ToDevice(TRect(sourceX, sourceY, sourceX + w, sourceY + h));
+  const QImage pixels = sourceImage->copy(from);
+  TPainting painter(*device_);
+  if (!painter) return false;
+  painter->setCompositionMode(QPainter::CompositionMode_Source);
+  painter->drawImage(target, pixels);
+  Drawn(FromQRect(target));
+  return true;
+}
+
+int TDC::GetDeviceCaps(int index) const {
+  const QImage* image = device_->Image();
+  switch (index) {
+    case NUMCOLORS:
+      return device_->NumColors();
+    case HORZRES:
+      return image ? image->width() : 0;
+    case VERTRES:
+      return image ? image->height() : 0;
+    case LOGPIXELSX:
+    case LOGPIXELSY:
+      return device_->DotsPerInch();
+    case BITSPIXEL:
+      return 32;
+    case PLANES:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+int TDC::SetMapMode(int mode) { return std::exchange(state_->mapMode, mode); }
+int TDC::GetMapMode() const { return state_->mapMode; }
+TSize TDC::SetWindowExt(const TSize& extent) { return std::exchange(state_->windowExt, extent); }
+TSize TDC::SetViewportExt(const TSize& extent) {
+  return std::exchange(state_->viewportExt, extent);
+}
+TPoint TDC::SetWindowOrg(const TPoint& origin) { return std::exchange(state_->windowOrg, origin); }
+TPoint TDC::SetViewportOrg(const TPoint& origin) {
+  return std::exchange(state_->viewportOrg, origin);
+}
+
+}  // namespace win

@@ -1,0 +1,39 @@
+// The drawing state of a device context and its logical-to-device mapping.
+#pragma once
+
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <optional>
+
+#include "platform/gdi_objects.h"
+#include "platform/geometry.h"
+
+namespace win {
+
+struct TDcState {
+  TPen pen{TColor::Black};
+  TBrush brush{TColor::White};
+  std::optional<TFont> font;
+  TColor textColor = TColor::Black;
+  TColor bkColor = TColor::White;
+  int bkMode = OPAQUE;
+  int mapMode = MM_TEXT;
+  TSize windowExt{1, 1};
+  TSize viewportExt{1, 1};
+  TPoint windowOrg;
+  TPoint viewportOrg;
+  TPoint position;
+
+  double ScaleX() const;
+  double ScaleY() const;
+  QPoint ToDevice(int x, int y) const;
+  QPoint ToDevice(const TPoint& point) const { return ToDevice(point.x, point.y); }
+  // The device rectangle of a logical one, right and bottom excluded.
+  QRect ToDevice(const TRect& rect) const;
+  // Device width of a pen of this logical width (at least one pixel).
+  int DevicePenWidth() const;
+  QFont DeviceFont() const;
+};
+
+}  // namespace win

@@ -1,0 +1,48 @@
+#include "platform/system_metrics.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/application.h"
+#include "platform/frame_window.h"
+#include "platform/windows_types.h"
+#include "window_widget.h"
+
+namespace win {
+namespace {
+
+QScreen* ScreenOf(HWND window) {
+  if (!window) {
+    const TApplication* application = TApplication::Current();
+    if (application && application->GetMainWindow()) {
+      window = application->GetMainWindow()->GetHandle();
+    }
+  }
+  if (TWindowWidget* widget = TWindowWidget::Live(window)) return widget->screen();
+  return QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+int GetSystemMetrics(int index, HWND window) {
+  switch (index) {
+    case SM_CXFRAME:
+    case SM_CYFRAME:
+      return kFrameThickness;
+    case SM_CYCAPTION:
+      return kCaptionHeight;
+    case SM_CYMENU:
+      return kMenuBarHeight;
+    case SM_CXSCREEN:
+    case SM_CYSCREEN: {
+      const QScreen* screen = ScreenOf(window);
+      if (!screen) return 0;
+      const QRect geometry = screen->geometry();
+      return index == SM_CXSCREEN ? geometry.width() : geometry.height();
+    }
+    default:
+      return 0;
+  }
+}
+
+}  // namespace win

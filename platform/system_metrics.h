@@ -1,0 +1,17 @@
+// Fixed frame metrics, so that layout does not depend on the window manager,
+// and the screen size.
+#pragma once
+
+#include "hwnd.h"
+
+namespace win {
+
+inline constexpr int kFrameThickness = 4;
+inline constexpr int kCaptionHeight = 19;
+inline constexpr int kMenuBarHeight = 19;
+
+// SM_CXSCREEN and SM_CYSCREEN come from the screen that window is on; without
+// a window, from the main window's screen, else the primary screen.
+int GetSystemMetrics(int index, HWND window = nullptr);
+
+}  // namespace win

@@ -1,0 +1,282 @@
+// The main window driven headless through its messages and the scripted
+// modal seam: start-up with and without a settings file, Paste, the import
+// report, the close check, the settings written at the end, and the title
+// screen's pixels.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+
+#include "app/noks_win.h"
+#include "app/settings_file.h"
+#include "app/settings_store.h"
+#include "core_texts.h"
+#include "platform/encoding.h"
+#include "platform/memory_clipboard.h"
+#include "platform/qt/window_host.h"
+#include "platform/system_metrics.h"
+#include "resources/command_ids.h"
+#include "sheet_text.h"
+#include "support/scripted_modal_seam.h"
+
+namespace {
+
+using Kind = TScriptedModalSeam::TFileDialogKind;
+
+const TScriptedModalSeam::TFilter kLevelFilter = {{"ノクサファイル(*.nks)", "*.nks"},
+                                                  {"すべてのファイル(*.*)", "*.*"}};
+constexpr unsigned kQuestion = win::MB_YESNOCANCEL | win::MB_ICONQUESTION;
+
+// A main window in a program folder of its own, with an in-memory clipboard.
+class MainWindow : public testing::Test {
+ protected:
+  std::string Folder() const { return folder_.path().toStdString() + "/"; }
+  std::string SettingsPath() const { return Folder() + "dazezed.INI"; }
+
+  void WriteNormalSettings(const std::string& levelFile = "") {
+    TSettingsValues values = FirstRunSettings(1024, 768);
+    values.userName = win::Utf8ToCp932("山田");
+    values.levelFilePath = levelFile;
+    values.paperSize = 9;
+    values.orientation = 2;
+    ASSERT_TRUE(
+        ReplaceFileContents(SettingsPath(), FormatSettings(values, core_texts::kProgramTitle)));
+  }
+
+  // Constructs, creates and shows the main window and lets it paint once.
+  void Start(std::optional<std::string> argument = std::nullopt) {
+    TNoksWinStart start;
+    start.programPath = Folder() + "dazezed";
+    start.commandLineArgument = argument;
+    start.clipboard = &clipboard;
+    window.reset(new TNoksWin(start));
+    ASSERT_TRUE(window->Create());
+    window->Show(win::SW_SHOW);
+    Settle();
+  }
+
+  void Settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    window->UpdateWindow();
+  }
+
+  // Closes the window as the close box does and ends the object, which
+  // writes the settings file.
+  void End() {
+    window->CloseWindow();
+    Settle();
+    window.reset();
+  }
+
+  win::TRect Client() const { return window->GetClientRect(); }
+
+  QTemporaryDir folder_;
+  win::TMemoryClipboard clipboard;
+  TScriptedModalSeam seam;
+  std::unique_ptr<TNoksWin> window;
+};
+
+TEST_F(MainWindow, NormalStartWithEmptyClipboardReportsItOnce) {
+  WriteNormalSettings();
+  seam.ExpectMessageBox("　クリップボードが空です。", "読込みミス", win::MB_ICONEXCLAMATION,
+                        win::IDOK);
+  Start();
+  EXPECT_EQ(window->data->dataPresent, 0);
+  EXPECT_EQ(window->firstPaintPending, 0);
+  EXPECT_EQ(Client().Width(), 547);
+  EXPECT_EQ(Client().Height(), 334);
+  window->Invalidate(true);
+  Settle();  // a repaint shows no second box
+}
+
+TEST_F(MainWindow, PasteOfAValidSheetGivesTheGraphGeometry) {
+  WriteNormalSettings();
+  seam.ExpectMessageBox("　クリップボードが空です。", "読込みミス", win::MB_ICONEXCLAMATION,
+                        win::IDOK);
+  Start();
+  clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
+  window->dirty = false;
+  window->levelFilePath = "/somewhere/old.nks";
+  window->SendMessage(win::WM_COMMAND, cmd::kPaste);
+  EXPECT_EQ(window->data->dataPresent, 1);
+  EXPECT_EQ(window->firstPaintPending, 1);
+  EXPECT_EQ(window->levelFilePath, "");
+  EXPECT_FALSE(window->dirty);
+  EXPECT_FLOAT_EQ(window->graphFullMark, 100.0f);
+  win::TRect outer = window->GetWindowRect();
+  EXPECT_EQ(outer.Width(), static_cast<int>(window->windowWidth));
+  EXPECT_EQ(outer.Height(), 480);
+  EXPECT_EQ(outer.left, window->windowX);
+  EXPECT_EQ(outer.top, window->windowY);
+}
+
+TEST_F(MainWindow, PasteOfAnInvalidSheetReportsOnceOnTheTitleScreen) {
+  WriteNormalSettings();
+  clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
+  Start();
+  ASSERT_EQ(window->data->dataPresent, 1);
+  clipboard.Put(Sjis("中間\t期末\r\n50\t50\r\n60\t10\r\n"));
+  seam.ExpectMessageBox("　1 クラス目の 0 番に、満点を越える点数が入っています。", "読込みミス",
+                        win::MB_ICONEXCLAMATION | win::MB_HELP, win::IDOK);
+  window->SendMessage(win::WM_USER + 6);
+  Settle();
+  EXPECT_EQ(window->data->dataPresent, 0);
+  EXPECT_EQ(Client().Width(), 547);
+  EXPECT_EQ(Client().Height(), 334);
+  window->Invalidate(true);
+  Settle();
+}
+
+TEST_F(MainWindow, CloseCheckAsksBothQuestions) {
+  WriteNormalSettings();
+  clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
+  Start();
+  window->dirty = true;
+  // Cancel at the first question keeps the program running.
+  seam.ExpectMessageBox("　データが編集されています。ファイルに保存しますか？",
+                        "ノクサ for Win32 Version 3.11a", kQuestion, win::IDCANCEL);
+  window->CloseWindow();
+  Settle();
+  ASSERT_TRUE(window->IsWindow());
+  // Yes, then cancelling Save As, keeps it running too.
+  seam.ExpectMessageBox("　データが編集されています。ファイルに保存しますか？",
+                        "ノクサ for Win32 Version 3.11a", kQuestion, win::IDYES);
+  seam.ExpectFileDialog(Kind::kSave, kLevelFilter, "", std::nullopt);
+  window->CloseWindow();
+  Settle();
+  ASSERT_TRUE(window->IsWindow());
+  // No, then Cancel at the transfer question.
+  seam.ExpectMessageBox("　データが編集されています。ファイルに保存しますか？",
+                        "ノクサ for Win32 Version 3.11a", kQuestion, win::IDNO);
+  seam.ExpectMessageBox("　データを転送しますか?", "ノクサの終了", kQuestion, win::IDCANCEL);
+  window->CloseWindow();
+  Settle();
+  ASSERT_TRUE(window->IsWindow());
+  // Saving and transferring lets it close, with the result on the clipboard.
+  std::string saved = Folder() + "二学期.nks";
+  seam.ExpectMessageBox("　データが編集されています。ファイルに保存しますか？",
+                        "ノクサ for Win32 Version 3.11a", kQuestion, win::IDYES);
+  seam.ExpectFileDialog(Kind::kSave, kLevelFilter, "", saved);
+  seam.ExpectMessageBox("　データを転送しますか?", "ノクサの終了", kQuestion, win::IDYES);
+  End();
+  EXPECT_TRUE(ReadWholeFile(saved));
+  ASSERT_TRUE(clipboard.Text());
+  EXPECT_EQ(clipboard.Text()->substr(0, 2), "\r\n");
+  EXPECT_NE(clipboard.Text()->find(Sjis("素点合計\t評価")), std::string::npos);
+}
+
+TEST_F(MainWindow, CopyClearsTransferAndPasteAllowance) {
+  WriteNormalSettings();
+  clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
+  Start();
+  window->clipboardChanged = true;
+  window->SendMessage(win::WM_COMMAND, cmd::kCopy);
+  EXPECT_FALSE(window->clipboardChanged);
+  EXPECT_EQ(window->data->transferState, 0);
+  ASSERT_TRUE(clipboard.Text());
+  EXPECT_EQ(clipboard.Text()->find(Sjis("\r\n素点合計\t評価\r\n100\t10 段階")), 0u);
+  End();  // transferState 0: no question
+}
+
+TEST_F(MainWindow, SettingsAreWrittenAtTheEndAndReadBack) {
+  WriteNormalSettings();
+  clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
+  Start();
+  window->cursorSet = 1;
+  window->era = 2;
+  window->userName = win::Utf8ToCp932("佐藤 先生");
+  window->levelFilePath = Folder() + "sub/levels.nks";
+  window->data->transferState = 0;
+  End();
+  auto values = ParseSettings(*ReadWholeFile(SettingsPath()), core_texts::kProgramTitle);
+  ASSERT_TRUE(values);
+  EXPECT_EQ(values->cursorSet, 1);
+  EXPECT_EQ(values->era, 2);
+  EXPECT_EQ(values->userName, win::Utf8ToCp932("佐藤 先生"));
+  EXPECT_EQ(values->levelFilePath, Folder() + "sub/levels.nks");
+  EXPECT_EQ(values->levelFileDir, Folder() + "sub/");
+  EXPECT_EQ(values->paperSize, 9);
+  EXPECT_EQ(values->orientation, 2);
+}
+
+TEST_F(MainWindow, StartUpOffersTheLastLevelFile) {
+  std::string levels = std::string(DAZEZED_TEST_DATA) + "/two_classes_5levels.nks";
+  WriteNormalSettings(levels);
+  clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
+  seam.ExpectMessageBox("　以前の成績処理が、ファイルに保存されています。読み込みますか？",
+                        "ノクサ for Win32 Version 3.11a", win::MB_YESNO | win::MB_ICONQUESTION,
+                        win::IDNO);
+  Start();
+  EXPECT_EQ(window->levelFilePath, "");
+}
+
+TEST_F(MainWindow, TitleScreenPixels) {
+  WriteNormalSettings();
+  seam.ExpectMessageBox("　クリップボードが空です。", "読込みミス", win::MB_ICONEXCLAMATION,
+                        win::IDOK);
+  Start();
+  QImage surface = win::ClientSurface(window->GetHandle());
+  ASSERT_EQ(surface.size(), QSize(547, 334));
+  QImage picture(QStringLiteral(":/bitmaps/IDB_BITMAP_1.png"));
+  ASSERT_FALSE(picture.isNull());
+  picture = picture.convertToFormat(QImage::Format_RGB32);
+  // The picture's visible corners.
+  EXPECT_EQ(surface.pixel(0, 0), picture.pixel(0, 0));
+  EXPECT_EQ(surface.pixel(546, 333), picture.pixel(546, 333));
+  // Each text has pixels of its colour right at its origin's cell.
+  auto hasColourNear = [&surface](int x, int y, QRgb colour) {
+    for (int dy = 0; dy < 20; ++dy) {
+      for (int dx = 0; dx < 24; ++dx) {
+        if (surface.pixel(x + dx, y + dy) == colour) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(hasColourNear(30, 30, qRgb(255, 255, 0)));
+  EXPECT_TRUE(hasColourNear(330, 195, qRgb(255, 0, 255)));
+  EXPECT_TRUE(hasColourNear(285, 215, qRgb(86, 86, 255)));
+  EXPECT_FALSE(hasColourNear(2, 60, qRgb(255, 255, 0)));
+}
+
+TEST_F(MainWindow, FirstRunAsksForTheUserNameAndReportsNothing) {
+  // The user-name dialog opens inside the constructor: a timer answers it
+  // once it shows, and gives up (failing the test, never hanging) after a while.
+  QTimer answer;
+  int tries = 0;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* edit = top->isVisible() ? top->findChild<QLineEdit*>() : nullptr;
+      auto* ok = edit ? top->findChild<QPushButton*>() : nullptr;
+      if (!ok) continue;
+      edit->setText(QStringLiteral("田中"));
+      ok->click();
+      answer.stop();
+      return;
+    }
+    if (++tries == 500) {
+      ADD_FAILURE() << "the user-name dialog never showed";
+      answer.stop();
+      for (QWidget* top : QApplication::topLevelWidgets()) top->close();
+    }
+  });
+  answer.start(10);
+  Start();
+  EXPECT_TRUE(window->settingsRead);  // set by the first title paint
+  EXPECT_EQ(window->userName, win::Utf8ToCp932("田中"));
+  EXPECT_EQ(window->cursorSet, 2);
+  EXPECT_EQ(window->era, 1);
+  EXPECT_EQ(window->data->levelCount, 10);
+  window->data->transferState = 0;
+  End();
+  EXPECT_TRUE(ReadWholeFile(SettingsPath()));
+}
+
+}  // namespace

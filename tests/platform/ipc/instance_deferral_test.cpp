@@ -1,0 +1,154 @@
+// The receiving side in this process, the sender on a thread of its own:
+// messages wait for top level and for each other, and the sender waits too.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+#include <future>
+#include <vector>
+
+#include "platform/qt/ipc/bring_to_front.h"
+#include "platform/single_instance.h"
+#include "runtime_folder.h"
+
+namespace win {
+namespace {
+
+using test::ProcessEventsUntil;
+
+constexpr char kClass[] = "TNoksWin";
+constexpr unsigned kReadClipboard = WM_USER + 6;
+
+std::future<std::optional<LRESULT>> SendFromAnotherThread(unsigned message, WPARAM wParam = 0) {
+  // A bounded wait, so a failing test ends instead of blocking in the
+  // future's destructor.
+  return std::async(std::launch::async, [=] {
+    return SendToRunningInstance(kClass, message, wParam, 0, std::chrono::seconds(30));
+  });
+}
+
+bool IsReady(const std::future<std::optional<LRESULT>>& reply) {
+  return reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+class InstanceDeferralTest : public testing::Test {
+ protected:
+  std::unique_ptr<TSingleInstance> Claim() {
+    TInstanceCallbacks callbacks;
+    callbacks.handle = [this](unsigned message, WPARAM wParam, LPARAM) {
+      handledWhileBusy_ = handledWhileBusy_ || busy_;
+      handled_.push_back({message, wParam});
+      return LRESULT{77};
+    };
+    callbacks.canHandleNow = [this] {
+      ++questions_;
+      return !busy_;
+    };
+    callbacks.bringToFront = [this] { ++broughtToFront_; };
+    TClaimOutcome outcome;
+    auto instance = TSingleInstance::Claim(kClass, std::move(callbacks), &outcome);
+    EXPECT_EQ(outcome, TClaimOutcome::kClaimed);
+    return instance;
+  }
+
+  test::TRuntimeFolder runtime_;
+  bool busy_ = false;
+  bool handledWhileBusy_ = false;
+  int questions_ = 0;
+  int broughtToFront_ = 0;
+  std::vector<std::pair<unsigned, WPARAM>> handled_;
+};
+
+TEST_F(InstanceDeferralTest, MessageWaitsWhileTheProgramIsBusyAndSoDoesTheSender) {
+  auto instance = Claim();
+  busy_ = true;
+  auto reply = SendFromAnotherThread(kReadClipboard);
+  // The message has arrived once the window was brought up; it is then asked
+  // about again and again while the drag lasts.
+  ASSERT_TRUE(ProcessEventsUntil([&] { return broughtToFront_ == 1 && questions_ >= 3; }));
+  EXPECT_TRUE(handled_.empty());
+  EXPECT_FALSE(IsReady(reply));
+
+  QTimer::singleShot(0, [&] { busy_ = false; });
+  ASSERT_TRUE(ProcessEventsUntil([&] { return IsReady(reply); }));
+  EXPECT_EQ(reply.get(), 77);
+  ASSERT_EQ(handled_.size(), 1u);
+  EXPECT_EQ(handled_[0].first, kReadClipboard);
+  EXPECT_FALSE(handledWhileBusy_);
+}
+
+TEST_F(InstanceDeferralTest, MessageWaitsForAModalDialogToClose) {
+  auto instance = Claim();
+  QDialog dialog;
+  dialog.setModal(true);
+  dialog.open();
+  auto reply = SendFromAnotherThread(kReadClipboard);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return broughtToFront_ == 1 && questions_ >= 3; }));
+  EXPECT_TRUE(handled_.empty());
+  EXPECT_FALSE(IsReady(reply));
+
+  QTimer::singleShot(0, &dialog, &QDialog::reject);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return IsReady(reply); }));
+  EXPECT_EQ(reply.get(), 77);
+  EXPECT_EQ(handled_.size(), 1u);
+}
+
+TEST_F(InstanceDeferralTest, MessageArrivingDuringAHandlerWaitsUntilItReturns) {
+  std::vector<std::string> events;
+  std::future<std::optional<LRESULT>> second;
+  TInstanceCallbacks callbacks;
+  int arrived = 0;
+  callbacks.bringToFront = [&] { ++arrived; };
+  callbacks.handle = [&](unsigned, WPARAM wParam, LPARAM) {
+    events.push_back("enter " + std::to_string(wParam));
+    if (wParam == 1) {
+      // A nested loop, as a message box runs, that lasts until a second
+      // message is in.
+      second = SendFromAnotherThread(kReadClipboard, 2);
+      QEventLoop nested;
+      QTimer poll;
+      QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (arrived == 2) nested.quit();
+      });
+      poll.start(10);
+      nested.exec();
+    }
+    events.push_back("leave " + std::to_string(wParam));
+    return static_cast<LRESULT>(wParam);
+  };
+  auto instance = TSingleInstance::Claim(kClass, std::move(callbacks));
+  ASSERT_NE(instance, nullptr);
+
+  auto first = SendFromAnotherThread(kReadClipboard, 1);
+  ASSERT_TRUE(
+      ProcessEventsUntil([&] { return second.valid() && IsReady(first) && IsReady(second); }));
+  EXPECT_EQ(first.get(), 1);
+  EXPECT_EQ(second.get(), 2);
+  EXPECT_EQ(events, (std::vector<std::string>{"enter 1", "leave 1", "enter 2", "leave 2"}));
+}
+
+TEST_F(InstanceDeferralTest, EndingTheClaimFreesTheClassForTheNextStart) {
+  auto instance = Claim();
+  EXPECT_TRUE(FindRunningInstance(kClass));
+  instance.reset();
+  EXPECT_FALSE(FindRunningInstance(kClass));
+  EXPECT_NE(Claim(), nullptr);
+}
+
+TEST(BringWidgetToFront, RestoresAMinimizedWindowAndActivatesIt) {
+  QWidget other;
+  other.show();
+  QWidget window;
+  window.showMinimized();
+  ASSERT_TRUE(ProcessEventsUntil([&] { return window.isMinimized(); }));
+  BringWidgetToFront(&window);
+  EXPECT_FALSE(window.isMinimized());
+  EXPECT_TRUE(ProcessEventsUntil([&] { return QApplication::activeWindow() == &window; }));
+}
+
+}  // namespace
+}  // namespace win

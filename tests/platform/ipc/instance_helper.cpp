@@ -1,0 +1,57 @@
+// A second process for the instance tests: claims "TNoksWin" and answers
+// messages. Prints "ready", "taken" or "unavailable" once the claim is
+// decided. Arguments: a marker file that WM_USER + 6 writes before it
+// returns, and optionally the silent-peer time-out in milliseconds.
+#include <unistd.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+#include <iostream>
+
+#include "platform/single_instance.h"
+
+namespace {
+
+constexpr unsigned kReadClipboard = win::WM_USER + 6;
+constexpr unsigned kDieWhileHandling = win::WM_USER + 7;
+
+// The work of the handler, with a nested event loop as a message box would run.
+win::LRESULT ReadClipboard(const QString& markerPath) {
+  QEventLoop nested;
+  QTimer::singleShot(100, &nested, &QEventLoop::quit);
+  nested.exec();
+  QFile marker(markerPath);
+  if (marker.open(QIODevice::WriteOnly)) marker.write("handled");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const QString markerPath = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+  win::TInstanceCallbacks callbacks;
+  callbacks.handle = [&](unsigned message, win::WPARAM wParam, win::LPARAM lParam) {
+    if (message == kReadClipboard) return ReadClipboard(markerPath);
+    if (message == kDieWhileHandling) _exit(3);
+    return static_cast<win::LRESULT>(wParam) * 1000 + lParam;
+  };
+  if (argc > 2) callbacks.silentPeerTimeout = std::chrono::milliseconds(std::atoi(argv[2]));
+  win::TClaimOutcome outcome;
+  auto instance = win::TSingleInstance::Claim("TNoksWin", std::move(callbacks), &outcome);
+  switch (outcome) {
+    case win::TClaimOutcome::kClaimed:
+      std::cout << "ready" << std::endl;
+      return app.exec();
+    case win::TClaimOutcome::kAnotherInstanceRuns:
+      std::cout << "taken" << std::endl;
+      return 0;
+    case win::TClaimOutcome::kUnavailable:
+      break;
+  }
+  std::cout << "unavailable" << std::endl;
+  return 1;
+}

@@ -1,0 +1,196 @@
+// The real message box, driven headless: a zero timer finds the open box and
+// presses its keys or buttons.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+
+#include "platform/encoding.h"
+#include "platform/modal_hooks.h"
+#include "platform/qt/hwnd_cast.h"
+#include "platform/windows_types.h"
+#include "qt_modal_seam.h"
+
+namespace {
+
+using namespace win;
+
+std::string Cp932(const char* utf8) { return Utf8ToCp932(utf8); }
+
+// Runs `act` on the box once its nested loop runs; a box it leaves open is
+// closed, so that a failed check cannot hang the test.
+void WhenBoxOpens(std::function<void(QMessageBox&)> act) {
+  QTimer::singleShot(0, [act] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+      ADD_FAILURE() << "no message box open";
+      return;
+    }
+    act(*box);
+    if (box->isVisible()) box->done(0);
+  });
+}
+
+QStringList LabelsLeftToRight(const QMessageBox& box) {
+  QList<QAbstractButton*> buttons = box.buttons();
+  std::sort(buttons.begin(), buttons.end(), [](QAbstractButton* a, QAbstractButton* b) {
+    return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+  });
+  QStringList labels;
+  for (QAbstractButton* button : buttons) labels << button->text();
+  return labels;
+}
+
+QAbstractButton* Labelled(const QMessageBox& box, const QString& label) {
+  for (QAbstractButton* button : box.buttons()) {
+    if (button->text() == label) return button;
+  }
+  ADD_FAILURE() << "no button " << label.toStdString();
+  return nullptr;
+}
+
+void Click(const QMessageBox& box, const QString& label) {
+  if (QAbstractButton* button = Labelled(box, label)) QTest::mouseClick(button, Qt::LeftButton);
+}
+
+struct TButtonSetCase {
+  const char* name;
+  unsigned type;
+  QStringList labels;
+  QMessageBox::Icon icon;
+  const char* click;
+  int answer;
+};
+void PrintTo(const TButtonSetCase& c, std::ostream* os) { *os << c.name; }
+
+class MessageBoxButtonSet : public ::testing::TestWithParam<TButtonSetCase> {};
+
+TEST_P(MessageBoxButtonSet, ShowsTheSetInOrderAndAnswersTheClickedButton) {
+  const TButtonSetCase& c = GetParam();
+  WhenBoxOpens([&c](QMessageBox& box) {
+    EXPECT_EQ(box.text(), QString("　データを転送しますか?"));
+    EXPECT_EQ(box.windowTitle(), QString("ノクサの終了"));
+    EXPECT_EQ(box.icon(), c.icon);
+    EXPECT_EQ(LabelsLeftToRight(box), c.labels);
+    Click(box, c.click);
+  });
+  TQtModalSeam seam;
+  EXPECT_EQ(
+      seam.MessageBox(nullptr, Cp932("　データを転送しますか?"), Cp932("ノクサの終了"), c.type),
+      c.answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(ButtonSets, MessageBoxButtonSet,
+                         ::testing::Values(TButtonSetCase{"Ok",
+                                                          MB_OK | MB_ICONINFORMATION,
+                                                          {"OK"},
+                                                          QMessageBox::Information,
+                                                          "OK",
+                                                          IDOK},
+                                           TButtonSetCase{"OkCancel",
+                                                          MB_OKCANCEL | MB_ICONSTOP,
+                                                          {"OK", "キャンセル"},
+                                                          QMessageBox::Critical,
+                                                          "キャンセル",
+                                                          IDCANCEL},
+                                           TButtonSetCase{"YesNo",
+                                                          MB_YESNO | MB_ICONQUESTION,
+                                                          {"はい(&Y)", "いいえ(&N)"},
+                                                          QMessageBox::Question,
+                                                          "いいえ(&N)",
+                                                          IDNO},
+                                           TButtonSetCase{"YesNoCancel",
+                                                          MB_YESNOCANCEL | MB_ICONQUESTION,
+                                                          {"はい(&Y)", "いいえ(&N)", "キャンセル"},
+                                                          QMessageBox::Question,
+                                                          "はい(&Y)",
+                                                          IDYES},
+                                           TButtonSetCase{"OkWithHelp",
+                                                          MB_OK | MB_ICONEXCLAMATION | MB_HELP,
+                                                          {"OK", "ヘルプ(&H)"},
+                                                          QMessageBox::Warning,
+                                                          "OK",
+                                                          IDOK}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TEscapeCase {
+  const char* name;
+  unsigned type;
+  int answer;  // 0: Escape and the close box leave the box open
+};
+void PrintTo(const TEscapeCase& c, std::ostream* os) { *os << c.name; }
+
+class MessageBoxEscape : public ::testing::TestWithParam<TEscapeCase> {};
+
+TEST_P(MessageBoxEscape, AnswersCancelWhereThereIsOne) {
+  const TEscapeCase& c = GetParam();
+  bool stayedOpen = false;
+  WhenBoxOpens([&stayedOpen](QMessageBox& box) {
+    QTest::keyClick(&box, Qt::Key_Escape);
+    if (!box.isVisible()) return;
+    box.close();
+    stayedOpen = box.isVisible();
+    Click(box, "はい(&Y)");
+  });
+  const int answer = TQtModalSeam().MessageBox(nullptr, Cp932("　保存しますか？"), "", c.type);
+  if (c.answer) {
+    EXPECT_EQ(answer, c.answer);
+  } else {
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(answer, IDYES);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EscapeKey, MessageBoxEscape,
+                         ::testing::Values(TEscapeCase{"OkAnswersOk", MB_OK, IDOK},
+                                           TEscapeCase{"OkCancel", MB_OKCANCEL, IDCANCEL},
+                                           TEscapeCase{"YesNoCancel", MB_YESNOCANCEL, IDCANCEL},
+                                           TEscapeCase{"YesNoHasNoEscape", MB_YESNO, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class MessageBoxHooks : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    SetHelpHandler(nullptr);
+    SetPreModalHook(nullptr);
+  }
+};
+
+TEST_F(MessageBoxHooks, HelpCallsTheHandlerWithTheOwnerAndKeepsTheBoxOpen) {
+  QWidget owner;
+  std::vector<HWND> helpOwners;
+  SetHelpHandler([&helpOwners](HWND window) { helpOwners.push_back(window); });
+  bool openAfterHelp = false;
+  WhenBoxOpens([&](QMessageBox& box) {
+    EXPECT_EQ(box.parentWidget(), &owner);
+    Click(box, "ヘルプ(&H)");
+    openAfterHelp = box.isVisible();
+    Click(box, "OK");
+  });
+  const int answer = TQtModalSeam().MessageBox(
+      ToHwnd(&owner), Cp932("　クリップボードに有効なデータがありません。"), Cp932("読込みミス"),
+      MB_ICONEXCLAMATION | MB_HELP);
+  EXPECT_TRUE(openAfterHelp);
+  EXPECT_EQ(helpOwners, std::vector<HWND>{ToHwnd(&owner)});
+  EXPECT_EQ(answer, IDOK);
+}
+
+TEST_F(MessageBoxHooks, PreModalHookRunsBeforeTheBoxOpens) {
+  std::vector<QWidget*> modalWhenHookRan;
+  SetPreModalHook(
+      [&modalWhenHookRan] { modalWhenHookRan.push_back(QApplication::activeModalWidget()); });
+  WhenBoxOpens([&modalWhenHookRan](QMessageBox& box) {
+    EXPECT_EQ(modalWhenHookRan.size(), 1u);
+    Click(box, "OK");
+  });
+  TQtModalSeam().MessageBox(nullptr, Cp932("　不正なデータです。"), Cp932("データ・エラー"),
+                            MB_OK | MB_ICONSTOP);
+  EXPECT_EQ(modalWhenHookRan, std::vector<QWidget*>{nullptr});
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+// Temporary HOME, XDG_DATA_HOME and XDG_CONFIG_HOME (0700 each), and a
+// desktop session of no known kind, so xdg-utils take their generic paths
+// and nothing of the user's MIME settings is read or changed.
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+
+namespace win::test {
+
+class TXdgHome {
+ public:
+  TXdgHome();
+  ~TXdgHome();
+  TXdgHome(const TXdgHome&) = delete;
+  TXdgHome& operator=(const TXdgHome&) = delete;
+
+  bool IsValid() const;
+  QString DataHome() const { return data_.path(); }
+  QString ConfigHome() const { return config_.path(); }
+  QString Home() const { return home_.path(); }
+
+ private:
+  void Set(const char* name, const QByteArray& value);
+  void Unset(const char* name);
+
+  QTemporaryDir home_, data_, config_;
+  QMap<QByteArray, std::optional<QByteArray>> saved_;
+};
+
+// Runs a program and gives its first output line; empty when it fails.
+QString RunForLine(const QString& program, const QStringList& arguments);
+
+bool WriteTextFile(const QString& path, const QByteArray& bytes);
+
+bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs = 10000);
+
+}  // namespace win::test

@@ -1,0 +1,94 @@
+#include "scripted_modal_seam.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/encoding.h"
+#include "platform/windows_types.h"
+
+namespace {
+
+std::string Describe(const TScriptedModalSeam::TFilter& filter) {
+  std::string text;
+  for (const auto& [description, patterns] : filter) text += description + "|" + patterns + "|";
+  return text;
+}
+
+TScriptedModalSeam::TFilter ShownFilter(const win::TFileDialogRequest& request) {
+  TScriptedModalSeam::TFilter shown;
+  for (const auto& [description, patterns] : request.filter) {
+    shown.emplace_back(win::Cp932ToUtf8(description), patterns);
+  }
+  return shown;
+}
+
+const char* KindName(TScriptedModalSeam::TFileDialogKind kind) {
+  return kind == TScriptedModalSeam::TFileDialogKind::kOpen ? "open" : "save";
+}
+
+}  // namespace
+
+TScriptedModalSeam::TScriptedModalSeam() : previous_(&win::ModalSeam()) { win::SetModalSeam(this); }
+
+TScriptedModalSeam::~TScriptedModalSeam() {
+  win::SetModalSeam(previous_);
+  for (const TExpected& left : expected_) {
+    if (const auto* box = std::get_if<TExpectedBox>(&left)) {
+      ADD_FAILURE() << "message box never shown: " << box->text;
+    } else {
+      const auto& dialog = std::get<TExpectedFileDialog>(left);
+      ADD_FAILURE() << KindName(dialog.kind) << " dialog never shown: " << dialog.fileName;
+    }
+  }
+}
+
+TScriptedModalSeam& TScriptedModalSeam::ExpectMessageBox(std::string textUtf8,
+                                                         std::string captionUtf8, unsigned type,
+                                                         int answer) {
+  expected_.push_back(TExpectedBox{std::move(textUtf8), std::move(captionUtf8), type, answer});
+  return *this;
+}
+
+TScriptedModalSeam& TScriptedModalSeam::ExpectFileDialog(TFileDialogKind kind, TFilter filterUtf8,
+                                                         std::string fileName,
+                                                         std::optional<std::string> answer) {
+  expected_.push_back(
+      TExpectedFileDialog{kind, std::move(filterUtf8), std::move(fileName), std::move(answer)});
+  return *this;
+}
+
+template <typename T>
+const T* TScriptedModalSeam::Next() const {
+  return expected_.empty() ? nullptr : std::get_if<T>(&expected_.front());
+}
+
+int TScriptedModalSeam::MessageBox(win::HWND, std::string_view text, std::string_view caption,
+                                   unsigned type) {
+  const std::string shown = win::Cp932ToUtf8(text);
+  const TExpectedBox* next = Next<TExpectedBox>();
+  if (!next) {
+    ADD_FAILURE() << "unexpected message box: " << shown << " (" << win::Cp932ToUtf8(caption)
+                  << ")";
+    return win::IDCANCEL;
+  }
+  EXPECT_EQ(shown, next->text);
+  EXPECT_EQ(win::Cp932ToUtf8(caption), next->caption) << "caption of " << shown;
+  EXPECT_EQ(type, next->type) << "style of " << shown;
+  const int answer = next->answer;
+  expected_.pop_front();
+  return answer;
+}
+
+std::optional<std::string> TScriptedModalSeam::FileDialog(const win::TFileDialogRequest& request) {
+  const TFileDialogKind kind = request.forOpen ? TFileDialogKind::kOpen : TFileDialogKind::kSave;
+  const TExpectedFileDialog* next = Next<TExpectedFileDialog>();
+  if (!next) {
+    ADD_FAILURE() << "unexpected " << KindName(kind) << " dialog: " << request.fileName;
+    return std::nullopt;
+  }
+  EXPECT_EQ(KindName(kind), std::string(KindName(next->kind)));
+  EXPECT_EQ(Describe(ShownFilter(request)), Describe(next->filter));
+  EXPECT_EQ(request.fileName, next->fileName);
+  std::optional<std::string> answer = next->answer;
+  expected_.pop_front();
+  return answer;
+}
