@@ -1,22 +1,38 @@
 // Program entry: one running instance per user. A second start signals the
-// running one to read the clipboard again and ends with exit code 0.
+// running one to read the clipboard again and ends with exit code 0. Without
+// any display the program says so and saves a picture of its window instead.
+#include <QCoreApplication>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 
 #include "app/noks_app.h"
+#include "app/preview_modal_seam.h"
 #include "platform/single_instance.h"
 #include "platform/window.h"
+#include "platform/window_picture.h"
 
 namespace {
 
 constexpr const char* kClassName = "TNoksWin";
 constexpr unsigned kReadClipboard = win::WM_USER + 6;
+constexpr const char* kPicturePath = "dazezed-window.png";
 
 std::string ProgramPath(const char* argv0) {
   std::error_code error;
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
   return error ? std::string(argv0) : self.string();
+}
+
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+bool HasNoDisplay() {
+  return !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("QT_QPA_PLATFORM");
 }
 
 win::TInstanceCallbacks MainWindowCallbacks(TNokusa& app) {
@@ -35,12 +51,36 @@ win::TInstanceCallbacks MainWindowCallbacks(TNokusa& app) {
   return callbacks;
 }
 
+// Shows the window offscreen, as it would appear, and saves its picture.
+int SavePictureWithoutDisplay(int argc, char** argv, TNoksWinStart start) {
+  std::cerr << "dazezed: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+            << "dazezed: drawing the window offscreen and saving it as " << kPicturePath
+            << " instead.\n";
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  start.preview = true;
+  TNokusa app(argc, argv, start);
+  TPreviewModalSeam seam;
+  win::SetModalSeam(&seam);
+  TNoksWin window(start);
+  bool saved = false;
+  if (window.Create()) {
+    window.Show(win::SW_SHOW);
+    QCoreApplication::processEvents();
+    window.UpdateWindow();
+    saved = win::SaveWindowPicture(window.GetHandle(), kPicturePath);
+  }
+  win::SetModalSeam(nullptr);
+  std::cerr << (saved ? "dazezed: saved " : "dazezed: could not save ") << kPicturePath << '\n';
+  return saved ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   TNoksWinStart start;
   start.programPath = ProgramPath(argv[0]);
   if (argc > 1) start.commandLineArgument = std::string(argv[1]);
+  if (HasNoDisplay()) return SavePictureWithoutDisplay(argc, argv, start);
   TNokusa app(argc, argv, start);
 
   win::TClaimOutcome outcome = win::TClaimOutcome::kUnavailable;

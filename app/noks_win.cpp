@@ -51,7 +51,7 @@ TNoksWin::TNoksWin(const TNoksWinStart& start)
            win::GetSystemMetrics(win::SM_CYCAPTION);
   printer = std::make_unique<win::TPrinter>();
   printImage = false;
-  BringBackSupportPage(files_);
+  if (!start.preview) BringBackSupportPage(files_);
   win::RegisterMenuResource(kMenuName, MainMenuTemplate());
   RegisterProgramIcons();
   supportPagePath = files_.supportPagePath;
@@ -101,7 +101,7 @@ TNoksWin::~TNoksWin() {
   menu.reset();
   WriteSettings();
   data.reset();
-  HideSupportPage(files_);
+  if (!start_.preview) HideSupportPage(files_);
 }
 
 void TNoksWin::SetupWindow() {
@@ -113,7 +113,7 @@ void TNoksWin::SetupWindow() {
     AskToReloadLevelFile();
     // The distribution window comes with the graph view.
   }
-  if (!settingsRead) win::WinHelp(GetHandle(), helpPath, win::HELP_CONTEXT, 4);
+  if (!settingsRead && !start_.preview) win::WinHelp(GetHandle(), helpPath, win::HELP_CONTEXT, 4);
 }
 
 // Leaving the viewer chain needs the window, so it is done while the window

@@ -26,6 +26,9 @@ struct TNoksWinStart {
   std::string programPath;                         // the running executable
   std::optional<std::string> commandLineArgument;  // a level file
   win::TClipboardPort* clipboard = nullptr;        // null: the desktop clipboard
+  // A run that only shows the window (without a display, to a picture):
+  // nothing is asked at a first start, no help opens, no file is touched.
+  bool preview = false;
 };
 
 class TNoksWin : public win::TFrameWindow {

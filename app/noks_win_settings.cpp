@@ -38,10 +38,11 @@ TSettingsValues TNoksWin::FirstRunDefaults() {
                                        win::GetSystemMetrics(win::SM_CYSCREEN));
   v.internetLink = internetLink;
   TakeSettings(v);
+  printer->SetOrientation(kLandscape);
+  if (start_.preview) return v;
   // The main window does not exist yet: the dialog has no owner.
   TUserDialog(this, &userName, true).Execute();
   win::RegisterFileAssociation(start_.programPath, win::ResourceBytes(kFileIconResource));
-  printer->SetOrientation(kLandscape);
   return v;
 }
 
@@ -91,6 +92,7 @@ TSettingsValues TNoksWin::CollectSettings() const {
 void TNoksWin::WriteSettings() {
   TSettingsValues values = CollectSettings();
   printer.reset();
+  if (start_.preview) return;
   // Line 31 becomes the folder of line 26 in FormatSettings. Nothing about the settings file is
   // ever reported.
   ReplaceFileContents(settingsPath, FormatSettings(values, core_texts::kProgramTitle));

@@ -23,6 +23,9 @@ struct TEngineCase {
   int peak;
 };
 
+// Test names and failure messages show the case by its name.
+void PrintTo(const TEngineCase& c, std::ostream* out) { *out << c.name; }
+
 const std::vector<double> kTen = {95, 90, 90, 85, 80, 75, 70, 60, 55, 40};
 
 std::vector<TEngineCase> EngineCases() {

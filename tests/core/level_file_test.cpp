@@ -27,6 +27,9 @@ struct TLoadCase {
   unsigned icon = 0;
 };
 
+// Test names and failure messages show the case by its name.
+void PrintTo(const TLoadCase& c, std::ostream* out) { *out << c.name; }
+
 const char* kInvalid = "　ファイル内容が不正です。";
 const char* kAboveFullMark = "　満点を越える階級値が入っています。";
 const char* kOutOfOrder = "　不正なデータです。";

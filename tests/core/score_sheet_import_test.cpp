@@ -26,6 +26,9 @@ struct TImportCase {
   const char* message = nullptr;  // UTF-8, when the message itself matters
 };
 
+// Test names and failure messages show the case by its name.
+void PrintTo(const TImportCase& c, std::ostream* out) { *out << c.name; }
+
 std::string Rows(int count, const std::string& row) {
   std::string rows;
   for (int i = 0; i < count; ++i) rows += row;
