@@ -19,6 +19,7 @@
 #include "app/settings_store.h"
 #include "core_texts.h"
 #include "platform/encoding.h"
+#include "platform/menu.h"
 #include "platform/memory_clipboard.h"
 #include "platform/qt/window_host.h"
 #include "platform/system_metrics.h"
@@ -277,6 +278,91 @@ TEST_F(MainWindow, FirstRunAsksForTheUserNameAndReportsNothing) {
   window->data->transferState = 0;
   End();
   EXPECT_TRUE(ReadWholeFile(SettingsPath()));
+}
+
+}  // namespace
+
+namespace {
+
+// The state of a menu item, as the window's menu bar holds it after a menu
+// of the bar has opened.
+class MainWindowMenu : public MainWindow {
+ protected:
+  unsigned State(unsigned id) {
+    win::TMenu menu(window->GetHandle());
+    return menu.GetMenuState(id, win::MF_BYCOMMAND);
+  }
+  void OpenAMenu() { window->SendMessage(win::WM_INITMENUPOPUP, 0, 0); }
+};
+
+TEST_F(MainWindowMenu, ItemsFollowTheSheetTheClipboardAndTheOptions) {
+  WriteNormalSettings();
+  seam.ExpectMessageBox("　クリップボードが空です。", "読込みミス", win::MB_ICONEXCLAMATION,
+                        win::IDOK);
+  Start();
+  clipboard.Put(Sjis("何か\r\n"));
+  OpenAMenu();
+  for (unsigned id : {cmd::kOpen, cmd::kSave, cmd::kSaveAs, cmd::kPrintGraph, cmd::kCopy,
+                      cmd::kView, cmd::kDistribution}) {
+    EXPECT_TRUE(State(id) & win::MF_GRAYED) << id;
+  }
+  for (unsigned id : {cmd::kPageSetup, cmd::kExit, cmd::kCalculator, cmd::kSettings,
+                      cmd::kVersion, cmd::kIntroduction}) {
+    EXPECT_FALSE(State(id) & win::MF_GRAYED) << id;
+  }
+  // Right after start Paste stays disabled, whatever the clipboard holds.
+  EXPECT_TRUE(State(cmd::kPaste) & win::MF_GRAYED);
+  window->SendMessage(win::WM_DRAWCLIPBOARD);
+  OpenAMenu();
+  EXPECT_FALSE(State(cmd::kPaste) & win::MF_GRAYED);
+  clipboard.Put(std::nullopt);
+  window->SendMessage(win::WM_DRAWCLIPBOARD);
+  OpenAMenu();
+  EXPECT_TRUE(State(cmd::kPaste) & win::MF_GRAYED);
+
+  window->cursorSet = 1;
+  window->era = 0;
+  window->printImage = false;
+  OpenAMenu();
+  EXPECT_TRUE(State(cmd::kCursorRocket) & win::MF_CHECKED);
+  EXPECT_FALSE(State(cmd::kCursorBird) & win::MF_CHECKED);
+  EXPECT_FALSE(State(cmd::kCursorSimple) & win::MF_CHECKED);
+  EXPECT_TRUE(State(cmd::kEraSpace) & win::MF_CHECKED);
+  EXPECT_FALSE(State(cmd::kEraWestern) & win::MF_CHECKED);
+  EXPECT_TRUE(State(cmd::kDistribution) & win::MF_CHECKED);
+  win::TMenu menu(window->GetHandle());
+  EXPECT_EQ(win::Cp932ToUtf8(menu.GetMenuString(cmd::kView)), "印刷イメージ(&P)");
+  window->printImage = true;
+  OpenAMenu();
+  EXPECT_EQ(win::Cp932ToUtf8(menu.GetMenuString(cmd::kView)), "標準(&N)");
+}
+
+TEST_F(MainWindowMenu, WithASheetTheSheetCommandsAreEnabled) {
+  WriteNormalSettings();
+  clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
+  Start();
+  OpenAMenu();
+  for (unsigned id : {cmd::kOpen, cmd::kSave, cmd::kSaveAs, cmd::kPrintGraph, cmd::kCopy,
+                      cmd::kView, cmd::kDistribution}) {
+    EXPECT_FALSE(State(id) & win::MF_GRAYED) << id;
+  }
+}
+
+TEST_F(MainWindow, MovesAreKeptOnlyWhileAGraphShows) {
+  WriteNormalSettings();
+  seam.ExpectMessageBox("　クリップボードが空です。", "読込みミス", win::MB_ICONEXCLAMATION,
+                        win::IDOK);
+  Start();
+  int x = window->windowX;
+  window->SetWindowPos(nullptr, 123, 77, 0, 0, win::SWP_NOSIZE | win::SWP_NOZORDER);
+  Settle();
+  EXPECT_EQ(window->windowX, x);
+  clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
+  window->SendMessage(win::WM_USER + 6);
+  window->SetWindowPos(nullptr, 123, 77, 0, 0, win::SWP_NOSIZE | win::SWP_NOZORDER);
+  Settle();
+  EXPECT_EQ(window->windowX, 123);
+  EXPECT_EQ(window->windowY, 77);
 }
 
 }  // namespace
