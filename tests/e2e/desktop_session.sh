@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# A teacher's session on a real X display (Xvfb): the first start asks for
+# the name, a sheet put on the clipboard is taken at start and through a
+# second start, Copy puts the evaluations back (read with xclip, UTF-8 with
+# LF, exactly what dazezed-sheet gives for the same sheet), Alt+F4 ends the
+# program, and the evaluations stay on the clipboard after it ended.
+# Usage: desktop_session.sh PROGRAM_FOLDER DAZEZED_SHEET SHEET
+set -euo pipefail
+
+program_folder=$1 sheet_tool=$2 sheet=$3
+for tool in Xvfb xdotool xclip; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+cleanup() {
+  pkill -P $$ 2>/dev/null || true
+  [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  pkill -f "$work/prog/dazezed-clipboard-keeper" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -p "$work/prog" "$work/home" "$work/config" "$work/data" "$work/runtime"
+chmod 700 "$work/runtime"
+cp -r "$program_folder"/dazezed "$program_folder"/dazezed-clipboard-keeper \
+  "$program_folder"/dazezed.HLP "$work/prog/"
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+export XDG_RUNTIME_DIR=$work/runtime
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+# An X display of our own: Xvfb writes its number once it accepts clients.
+exec {display_fd}<> <(:)
+Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+read -r -t 20 -u "$display_fd" number
+export DISPLAY=":$number"
+
+# Waits until a command succeeds, at most ten seconds.
+wait_for() {
+  for _ in $(seq 200); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
+  echo "timed out waiting for: $*" >&2
+  return 1
+}
+clipboard() { xclip -selection clipboard -o 2>/dev/null; }
+clipboard_is() { [[ "$(clipboard)" == "$1" ]]; }
+main_window() { xdotool search --onlyvisible --name 'ノクサ for Win32' | head -n 1; }
+
+expected_first=$("$sheet_tool" evaluate "$sheet")
+second_sheet=$'題\n点\n100\n10\n20\n30\n40\n50\n60\n70\n80\n90\n100\n'
+expected_second=$(printf '%s' "$second_sheet" | "$sheet_tool" evaluate -)
+
+xclip -selection clipboard -i <"$sheet"
+"$work/prog/dazezed" >"$work/run.log" 2>&1 &
+program_pid=$!
+
+# First start: the user-name dialog comes before the main window.
+wait_for xdotool search --onlyvisible --class dazezed
+xdotool type --delay 20 'Sensei'
+xdotool key Return
+wait_for main_window
+window=$(main_window)
+
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+c
+wait_for clipboard_is "$expected_first"
+
+# A second start makes the running program take the new sheet, and ends with 0.
+printf '%s' "$second_sheet" | xclip -selection clipboard -i
+"$work/prog/dazezed"
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+c
+wait_for clipboard_is "$expected_second"
+
+# Alt+F4 ends the program; the result was copied, so nothing is asked.
+xdotool key alt+F4
+wait_for bash -c "! kill -0 $program_pid"
+wait "$program_pid"
+clipboard_is "$expected_second"
+head -c 12 "$work/prog/dazezed.INI" | grep -q $'\x83m\x83N\x83T'
+echo "desktop session passed"
