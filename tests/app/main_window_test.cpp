@@ -366,3 +366,51 @@ TEST_F(MainWindow, MovesAreKeptOnlyWhileAGraphShows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindow, CommandLineLevelFileIsLoadedAtTheFirstGraphPaint) {
+  std::string levels = std::string(DAZEZED_TEST_DATA) + "/two_classes_5levels.nks";
+  WriteNormalSettings("/remembered/levels.nks");  // with an argument: no question
+  clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
+  // The file holds 5 levels while 10 are in force: the load reports it.
+  seam.ExpectMessageBox("　現在は 10 評価です。ファイルの内容と食い違います。", "データ・エラー",
+                        win::MB_OK | win::MB_ICONEXCLAMATION, win::IDOK);
+  Start(levels);
+  EXPECT_EQ(window->firstPaintPending, 0);
+  EXPECT_EQ(window->levelFilePath, "/remembered/levels.nks");
+}
+
+TEST_F(MainWindow, CommandLineLevelFileMatchingTheLevelCount) {
+  std::string levels = folder_.path().toStdString() + "/ten.nks";
+  ASSERT_TRUE(ReplaceFileContents(levels, "10\r\n-1\r\n9\r\n19\r\n29\r\n39\r\n49\r\n59\r\n69\r\n"
+                                          "79\r\n89\r\n100\r\n"));
+  WriteNormalSettings();
+  clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
+  Start(levels);
+  EXPECT_EQ(window->levelFilePath, levels);
+  EXPECT_EQ(window->data->upperBound[8], 79);
+  // Every import loads it again at the next graph paint.
+  window->levelFilePath.clear();
+  window->SendMessage(win::WM_USER + 6);
+  Settle();
+  EXPECT_EQ(window->levelFilePath, levels);
+}
+
+TEST_F(MainWindow, ClipboardThatCannotOpenIsReportedAndChangesNothing) {
+  WriteNormalSettings();
+  clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
+  Start();
+  clipboard.SetRefuseOpen(true);
+  seam.ExpectMessageBox(
+      "　クリップボードを開けませんでした。他のソフトがクリップボードを使っています。"
+      "しばらくしてから、もう一度実行して下さい。",
+      "クリップボード・エラー", win::MB_OK | win::MB_ICONEXCLAMATION, win::IDOK);
+  window->SendMessage(win::WM_COMMAND, cmd::kPaste);
+  EXPECT_EQ(window->data->dataPresent, 1);
+  EXPECT_EQ(window->data->rowCount, 5);
+  clipboard.SetRefuseOpen(false);
+  window->data->transferState = 0;
+}
+
+}  // namespace
