@@ -1,6 +1,9 @@
-// Runs the main-window tests headless on one QApplication, with private HOME
-// and XDG folders, so that no test touches the user's settings, MIME
-// database, running instance or clipboard.
+// The main() of every headless Qt test executable: one shared QApplication on
+// the offscreen platform (unless a test run sets another), with private HOME,
+// XDG and runtime folders and a print server that does not exist, so that no
+// test touches the user's settings, MIME database, running instance or
+// printers. gtest_discover_tests runs the binary without the test
+// environment, hence the defaults here.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -29,6 +32,7 @@ int main(int argc, char** argv) {
   UsePrivateFolder(root, "XDG_DATA_HOME", "data");
   UsePrivateFolder(root, "XDG_CACHE_HOME", "cache");
   UsePrivateFolder(root, "XDG_RUNTIME_DIR", "runtime");
+  qputenv("CUPS_SERVER", root.filePath(QStringLiteral("no-cupsd.sock")).toLocal8Bit());
   win::PinDisplaySettingsBeforeApplication();
   QApplication application(argc, argv);
   win::PinDisplaySettingsAfterApplication();
