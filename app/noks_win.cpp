@@ -80,18 +80,12 @@ TNoksWin::TNoksWin(const TNoksWinStart& start)
   }
 
   Attr.style = kMainWindowStyle;
+  // Before the window exists the placement goes into its attributes.
   if (data->dataPresent) {
     graphFullMark = data->fullMark;
-    Attr.x = windowX;
-    Attr.y = windowY;
-    Attr.w = TruncToInt(windowWidth);
-    Attr.h = kGraphHeight;
+    PlaceForGraph();
   } else {
-    Attr.x = titleX;
-    Attr.y = titleY;
-    Attr.w = kTitleWidth + win::GetSystemMetrics(win::SM_CXFRAME);
-    Attr.h = kTitleHeight + win::GetSystemMetrics(win::SM_CYCAPTION) +
-             win::GetSystemMetrics(win::SM_CYMENU) + win::GetSystemMetrics(win::SM_CYFRAME);
+    PlaceForTitle();
   }
   firstPaintPending = 1;
   dragMoved = false;
@@ -148,11 +142,12 @@ bool TNoksWin::CanClose() {
   return true;
 }
 
+// The title screen's picture fills the client area, less one frame.
 void TNoksWin::PlaceForTitle() {
-  SetWindowPos(nullptr, titleX, titleY, kTitleWidth + win::GetSystemMetrics(win::SM_CXFRAME),
-               kTitleHeight + win::GetSystemMetrics(win::SM_CYCAPTION) +
-                   win::GetSystemMetrics(win::SM_CYMENU) + win::GetSystemMetrics(win::SM_CYFRAME),
-               kPlacementFlags);
+  const int width = kTitleWidth + win::GetSystemMetrics(win::SM_CXFRAME);
+  const int height = kTitleHeight + win::GetSystemMetrics(win::SM_CYCAPTION) +
+                     win::GetSystemMetrics(win::SM_CYMENU) + win::GetSystemMetrics(win::SM_CYFRAME);
+  SetWindowPos(nullptr, titleX, titleY, width, height, kPlacementFlags);
 }
 
 void TNoksWin::PlaceForGraph() {
