@@ -19,8 +19,8 @@
 #include "app/settings_store.h"
 #include "core_texts.h"
 #include "platform/encoding.h"
-#include "platform/menu.h"
 #include "platform/memory_clipboard.h"
+#include "platform/menu.h"
 #include "platform/qt/window_host.h"
 #include "platform/system_metrics.h"
 #include "resources/command_ids.h"
@@ -306,8 +306,8 @@ TEST_F(MainWindowMenu, ItemsFollowTheSheetTheClipboardAndTheOptions) {
                       cmd::kView, cmd::kDistribution}) {
     EXPECT_TRUE(State(id) & win::MF_GRAYED) << id;
   }
-  for (unsigned id : {cmd::kPageSetup, cmd::kExit, cmd::kCalculator, cmd::kSettings,
-                      cmd::kVersion, cmd::kIntroduction}) {
+  for (unsigned id : {cmd::kPageSetup, cmd::kExit, cmd::kCalculator, cmd::kSettings, cmd::kVersion,
+                      cmd::kIntroduction}) {
     EXPECT_FALSE(State(id) & win::MF_GRAYED) << id;
   }
   // Right after start Paste stays disabled, whatever the clipboard holds.
@@ -383,8 +383,9 @@ TEST_F(MainWindow, CommandLineLevelFileIsLoadedAtTheFirstGraphPaint) {
 
 TEST_F(MainWindow, CommandLineLevelFileMatchingTheLevelCount) {
   std::string levels = folder_.path().toStdString() + "/ten.nks";
-  ASSERT_TRUE(ReplaceFileContents(levels, "10\r\n-1\r\n9\r\n19\r\n29\r\n39\r\n49\r\n59\r\n69\r\n"
-                                          "79\r\n89\r\n100\r\n"));
+  ASSERT_TRUE(ReplaceFileContents(levels,
+                                  "10\r\n-1\r\n9\r\n19\r\n29\r\n39\r\n49\r\n59\r\n69\r\n"
+                                  "79\r\n89\r\n100\r\n"));
   WriteNormalSettings();
   clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
   Start(levels);
