@@ -81,12 +81,7 @@ TNoksWin::TNoksWin(const TNoksWinStart& start)
 
   Attr.style = kMainWindowStyle;
   // Before the window exists the placement goes into its attributes.
-  if (data->dataPresent) {
-    graphFullMark = data->fullMark;
-    PlaceForGraph();
-  } else {
-    PlaceForTitle();
-  }
+  PlaceForImport();
   firstPaintPending = 1;
   dragMoved = false;
 }
@@ -140,6 +135,15 @@ bool TNoksWin::CanClose() {
   }
   win::WinHelp(GetHandle(), helpPath, win::HELP_QUIT, 0);
   return true;
+}
+
+void TNoksWin::PlaceForImport() {
+  if (data->dataPresent) {
+    graphFullMark = data->fullMark;
+    PlaceForGraph();
+  } else {
+    PlaceForTitle();
+  }
 }
 
 // The title screen's picture fills the client area, less one frame.

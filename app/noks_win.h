@@ -44,6 +44,8 @@ class TNoksWin : public win::TFrameWindow {
   bool CmSaveAs();
   void PlaceForTitle();
   void PlaceForGraph();
+  // After an import: the graph (taking its full mark) or the title screen.
+  void PlaceForImport();
 
   // State, in the design's order.
   win::HWND nextViewer = nullptr;

@@ -15,12 +15,7 @@ void TNoksWin::PasteFlow() {
   clipboardChanged = false;
   // The distribution window is closed here and made anew once it exists.
   data->ImportScoreSheet();
-  if (data->dataPresent) {
-    graphFullMark = data->fullMark;
-    PlaceForGraph();
-  } else {
-    PlaceForTitle();
-  }
+  PlaceForImport();
   firstPaintPending = 1;
   Invalidate(true);
   dirty = false;
