@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "windows_types.h"
+
 namespace win {
 
 struct TMenuItemTemplate {
@@ -22,10 +24,6 @@ using TMenuTemplate = std::vector<TMenuItemTemplate>;
 inline constexpr unsigned FSHIFT = 0x04;
 inline constexpr unsigned FCONTROL = 0x08;
 inline constexpr unsigned FALT = 0x10;
-
-inline constexpr unsigned VK_INSERT = 0x2D;
-inline constexpr unsigned VK_F1 = 0x70;
-inline constexpr unsigned VK_F4 = 0x73;
 
 struct TAcceleratorEntry {
   unsigned modifiers;

@@ -49,7 +49,7 @@ inline constexpr unsigned WM_RBUTTONDOWN = 0x0204;
 inline constexpr unsigned WM_RBUTTONUP = 0x0205;
 
 // Virtual-key codes of WM_KEYDOWN and WM_KEYUP; letters and digits are their
-// upper-case ASCII codes (VK_INSERT and the function keys: resource_types.h).
+// upper-case ASCII codes.
 inline constexpr unsigned VK_BACK = 0x08;
 inline constexpr unsigned VK_TAB = 0x09;
 inline constexpr unsigned VK_RETURN = 0x0D;
@@ -66,7 +66,10 @@ inline constexpr unsigned VK_LEFT = 0x25;
 inline constexpr unsigned VK_UP = 0x26;
 inline constexpr unsigned VK_RIGHT = 0x27;
 inline constexpr unsigned VK_DOWN = 0x28;
+inline constexpr unsigned VK_INSERT = 0x2D;
 inline constexpr unsigned VK_DELETE = 0x2E;
+inline constexpr unsigned VK_F1 = 0x70;
+inline constexpr unsigned VK_F4 = 0x73;
 
 // Key flags of mouse messages (wParam).
 inline constexpr unsigned MK_LBUTTON = 0x0001;
