@@ -37,6 +37,7 @@ void TNoksWin::CmOpen() {
   }
   if (!data->LoadLevelFile(path)) return;
   levelFilePath = path;
+  RefreshSubWin();
   dirty = false;
   Invalidate(true);
 }

@@ -7,6 +7,8 @@
 #include "app_texts.h"
 #include "core/numbers.h"
 #include "core_texts.h"
+#include "dialogs/distribution_lines.h"
+#include "dialogs/distribution_window.h"
 #include "platform/clipboard_chain.h"
 #include "platform/clipboard_failure.h"
 #include "platform/controls.h"
@@ -100,7 +102,7 @@ void TNoksWin::SetupWindow() {
   menu = std::make_unique<win::TMenu>(GetHandle());
   if (data->dataPresent) {
     AskToReloadLevelFile();
-    // The distribution window comes with the graph view.
+    CreateSubWin();
   }
   if (!settingsRead && !start_.preview) win::WinHelp(GetHandle(), helpPath, win::HELP_CONTEXT, 4);
 }
@@ -165,4 +167,20 @@ void TNoksWin::BuildCursorNames() {
 
 int TNoksWin::MessageBox(std::string_view text, std::string_view caption, unsigned type) {
   return win::ModalSeam().MessageBox(GetHandle(), text, caption, type);
+}
+
+void TNoksWin::CreateSubWin() {
+  // A closed window's object is replaced here; it is never deleted while its
+  // own close check runs.
+  delete subWin;
+  subWin = new TNoksSubWin(this, DistributionCaption(data->levelCount, data->fullMark),
+                           data->upperBound, data->headcount, subWinX, subWinY, subWinTextWidth,
+                           subWinLineHeight, data->levelCount, data->rawTotalSum, data->classCount);
+  subWin->Create();
+}
+
+void TNoksWin::RefreshSubWin() {
+  if (!subWin || !subWin->IsWindow()) return;
+  subWin->CopyLevels(data->upperBound, data->headcount);
+  subWin->Invalidate(true);
 }

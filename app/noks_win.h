@@ -46,6 +46,10 @@ class TNoksWin : public win::TFrameWindow {
   void PlaceForGraph();
   // After an import: the graph (taking its full mark) or the title screen.
   void PlaceForImport();
+  // The distribution window for the sheet in the record, made and shown.
+  void CreateSubWin();
+  // Gives the distribution window the record's bounds and counts and redraws it.
+  void RefreshSubWin();
 
   // State, in the design's order.
   win::HWND nextViewer = nullptr;
@@ -100,6 +104,7 @@ class TNoksWin : public win::TFrameWindow {
   void CmCopy();
   void CmPaste();
   void CmExit();
+  void CmDistribution();
 
   // Messages.
   win::LRESULT EvSubWinMoved(win::WPARAM x, win::LPARAM y);

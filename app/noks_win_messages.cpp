@@ -1,5 +1,6 @@
 // Window messages the main window answers itself, and its response table.
 #include "app/noks_win.h"
+#include "dialogs/distribution_window.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_chain.h"
 #include "platform/help.h"
@@ -9,8 +10,8 @@
 
 namespace {
 
-constexpr unsigned kSubWinMoved = win::WM_USER;
-constexpr unsigned kSubWinClosing = win::WM_USER + 3;
+constexpr unsigned kSubWinMoved = subwin::kMoved;
+constexpr unsigned kSubWinClosing = subwin::kClosing;
 constexpr unsigned kReadClipboard = win::WM_USER + 6;
 constexpr unsigned long kHelpOnMainWindow = 2;
 
@@ -25,6 +26,7 @@ const win::TResponseTable TNoksWin::responseTable{
         win::OnCommand(cmd::kExit, &TNoksWin::CmExit),
         win::OnCommand(cmd::kCopy, &TNoksWin::CmCopy),
         win::OnCommand(cmd::kPaste, &TNoksWin::CmPaste),
+        win::OnCommand(cmd::kDistribution, &TNoksWin::CmDistribution),
         win::OnMessage(kSubWinMoved, &TNoksWin::EvSubWinMoved),
         win::OnMessage(kSubWinClosing, &TNoksWin::EvSubWinClosing),
         win::OnMessage(kReadClipboard, &TNoksWin::EvReadClipboard),
@@ -38,7 +40,10 @@ const win::TResponseTable TNoksWin::responseTable{
 win::LRESULT TNoksWin::EvSubWinMoved(win::WPARAM x, win::LPARAM y) {
   subWinX = static_cast<int>(x);
   subWinY = static_cast<int>(y);
-  // The text width and line height come with the distribution window.
+  if (subWin) {
+    subWinTextWidth = subWin->textWidth;
+    subWinLineHeight = subWin->lineHeight;
+  }
   return 0;
 }
 

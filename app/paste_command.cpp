@@ -3,6 +3,7 @@
 #include "app/noks_win.h"
 #include "app_texts.h"
 #include "core_texts.h"
+#include "dialogs/distribution_window.h"
 #include "platform/modal.h"
 
 void TNoksWin::PasteFlow() {
@@ -13,8 +14,13 @@ void TNoksWin::PasteFlow() {
     if (answer == win::IDYES && !CmSaveAs()) return;
   }
   clipboardChanged = false;
-  // The distribution window is closed here and made anew once it exists.
+  if (data->dataPresent && subWinShown) {
+    // Its closing clears the flag; the window is still wanted.
+    if (subWin && subWin->IsWindow()) subWin->CloseWindow(0);
+    subWinShown = true;
+  }
   data->ImportScoreSheet();
+  if (data->dataPresent && subWinShown) CreateSubWin();
   PlaceForImport();
   firstPaintPending = 1;
   Invalidate(true);
@@ -30,3 +36,12 @@ void TNoksWin::CmCopy() {
 }
 
 void TNoksWin::CmExit() { CloseWindow(); }
+
+void TNoksWin::CmDistribution() {
+  subWinShown = !subWinShown;
+  if (data->dataPresent) {
+    if (!subWinShown && subWin && subWin->IsWindow()) subWin->CloseWindow(0);
+    if (subWinShown) CreateSubWin();
+  }
+  Invalidate(true);
+}

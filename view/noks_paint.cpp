@@ -1,10 +1,12 @@
 // The main window's Paint: the title screen with its one import report while
 // no score sheet is loaded, otherwise the graph.
+#include "app/level_file_name.h"
 #include "app/noks_win.h"
 #include "app_texts.h"
 #include "core_texts.h"
 #include "maker_texts.h"
 #include "platform/dc.h"
+#include "view/graph_painter.h"
 #include "view/title_screen.h"
 
 void TNoksWin::Paint(win::TDC& dc, bool, win::TRect&) {
@@ -31,7 +33,7 @@ void TNoksWin::PaintTitleScreenAndReport(win::TDC& dc) {
   MessageBox(ImportStatusMessage(*data), core_texts::kImportCaption, style);
 }
 
-void TNoksWin::PaintGraph(win::TDC&) {
+void TNoksWin::PaintGraph(win::TDC& dc) {
   // A level file named on the command line is loaded at the first paint that
   // shows a graph after each import.
   if (firstPaintPending == 1 && start_.commandLineArgument) {
@@ -39,5 +41,17 @@ void TNoksWin::PaintGraph(win::TDC&) {
     if (data->LoadLevelFile(*start_.commandLineArgument)) {
       levelFilePath = *start_.commandLineArgument;
     }
+    RefreshSubWin();
   }
+  std::optional<std::string> name;
+  if (!levelFilePath.empty()) name = LevelFileCaptionName(levelFilePath);
+  const TGraphPaintInput input{*data,
+                               windowWidth,
+                               graphFullMark,
+                               GetClientRect().bottom,
+                               printImage ? TGraphView::PrintImage : TGraphView::Standard,
+                               stampText,
+                               maker_texts::kNoticeLine,
+                               name ? std::optional<std::string_view>(*name) : std::nullopt};
+  SetCaption(TGraphPainter(input).Paint(dc, boundaryX));
 }

@@ -18,6 +18,7 @@
 #include "app/settings_file.h"
 #include "app/settings_store.h"
 #include "core_texts.h"
+#include "dialogs/distribution_window.h"
 #include "platform/encoding.h"
 #include "platform/memory_clipboard.h"
 #include "platform/menu.h"
@@ -412,6 +413,44 @@ TEST_F(MainWindow, ClipboardThatCannotOpenIsReportedAndChangesNothing) {
   EXPECT_EQ(window->data->rowCount, 5);
   clipboard.SetRefuseOpen(false);
   window->data->transferState = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindow, DistributionWindowFollowsTheSheetAndItsCommand) {
+  WriteNormalSettings();
+  clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
+  Start();
+  ASSERT_NE(window->subWin, nullptr);
+  EXPECT_TRUE(window->subWin->IsWindow());
+  EXPECT_EQ(win::Cp932ToUtf8(window->subWin->GetCaption()), "10 段階評価モード（ 100 点満点）");
+  // Ctrl+W's command closes it and opens it again.
+  window->SendMessage(win::WM_COMMAND, cmd::kDistribution);
+  Settle();
+  EXPECT_FALSE(window->subWinShown);
+  EXPECT_FALSE(window->subWin->IsWindow());
+  window->SendMessage(win::WM_COMMAND, cmd::kDistribution);
+  Settle();
+  EXPECT_TRUE(window->subWinShown);
+  ASSERT_TRUE(window->subWin->IsWindow());
+  // Its position reports bring its metrics along.
+  window->SendMessage(win::WM_USER, 700, 60);
+  EXPECT_EQ(window->subWinX, 700);
+  EXPECT_EQ(window->subWinY, 60);
+  EXPECT_EQ(window->subWinTextWidth, window->subWin->textWidth);
+  EXPECT_EQ(window->subWinLineHeight, window->subWin->lineHeight);
+  // A paste makes a new one for the new sheet; a failed one leaves none.
+  window->SendMessage(win::WM_USER + 6);
+  EXPECT_TRUE(window->subWin->IsWindow());
+  clipboard.Put(Sjis("無効\r\n"));
+  seam.ExpectMessageBox("　クリップボードに有効なデータがありません。", "読込みミス",
+                        win::MB_ICONEXCLAMATION | win::MB_HELP, win::IDOK);
+  window->SendMessage(win::WM_USER + 6);
+  Settle();
+  EXPECT_FALSE(window->subWin->IsWindow());
+  EXPECT_TRUE(window->subWinShown);
 }
 
 }  // namespace

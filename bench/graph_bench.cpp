@@ -1,0 +1,77 @@
+// One whole standard-view paint of the graph of a full year group at
+// windowWidth 1200, into an offscreen 1200 × 480 bitmap: the work the main
+// window does on every paint, since no image of the graph is kept.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "core/noks_data.h"
+#include "platform/application.h"
+#include "platform/dc.h"
+#include "platform/memory_clipboard.h"
+#include "platform/message_box.h"
+#include "platform/windows_types.h"
+#include "synthetic_sheet.h"
+#include "view/graph_painter.h"
+
+namespace {
+
+class TSilentMessageBox : public win::TMessageBoxPort {
+ public:
+  int MessageBox(std::string_view, std::string_view, unsigned) override { return win::IDOK; }
+};
+
+// The largest sheet the import takes: 1000 rows, the class row and 999
+// students.
+TSheetShape FullYearGroup() {
+  TSheetShape shape;
+  shape.classes = 1;
+  shape.studentsPerClass = 999;
+  return shape;
+}
+
+constexpr float kWindowWidth = 1200.0f;
+constexpr int kClientBottom = 480 - 19 - 19 - 4 - 4;  // caption, menu bar, frames
+
+void BM_PaintStandardView(benchmark::State& state) {
+  TSilentMessageBox messages;
+  win::TMemoryClipboard clipboard(BuildSyntheticSheet(FullYearGroup()));
+  TNoksData data(clipboard, messages);
+  SetDefaultLevelSet(data);
+  data.ImportScoreSheet();
+  if (!data.dataPresent) {
+    state.SkipWithError("the synthetic sheet was refused");
+    return;
+  }
+  win::TBitmap bitmap(static_cast<int>(kWindowWidth), 480);
+  win::TMemoryDC dc;
+  dc.SelectObject(bitmap);
+  dc.SetBkMode(win::TRANSPARENT);
+  const TGraphPaintInput input{data,          kWindowWidth,         data.fullMark,
+                               kClientBottom, TGraphView::Standard, "",
+                               "notice",      std::nullopt};
+  std::array<int, kBoundaryXSlots> boundaryX{};
+  for (auto _ : state) {
+    std::string caption = TGraphPainter(input).Paint(dc, boundaryX);
+    benchmark::DoNotOptimize(caption.data());
+    benchmark::DoNotOptimize(boundaryX.data());
+  }
+  state.counters["students"] = data.evaluatedCount;
+}
+
+BENCHMARK(BM_PaintStandardView)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Fonts and bitmaps need the host application; no display is needed.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  win::TApplication application("graph_bench", argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
