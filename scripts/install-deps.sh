@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  qt6-base-dev qt6-base-dev-tools libxkbcommon-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools libxkbcommon-dev libgl-dev libxcb1-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
   xvfb xauth xdotool xclip x11-utils imagemagick poppler-utils
   xdg-utils shared-mime-info

@@ -1,0 +1,41 @@
+#include "platform/cursor.h"
+
+#include <QCursor>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+#include <map>
+#include <string>
+
+#include "platform/qt/hwnd_cast.h"
+#include "platform/qt/window_host.h"
+#include "resources/cursor_hotspots.h"
+
+namespace win {
+namespace {
+
+// Loaded once each: a drag sets a cursor on every mouse move.
+const QCursor& CursorFor(std::string_view name) {
+  static const QCursor arrow(Qt::ArrowCursor);
+  static std::map<std::string, QCursor, std::less<>> loaded;
+  const resources::TCursorResource* resource = resources::FindDragCursor(name);
+  if (!resource) return arrow;
+  if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
+  const QString path = QStringLiteral(":/cursors/") +
+                       QString::fromUtf8(resource->file.data(), resource->file.size());
+  const QPixmap picture(path);
+  if (picture.isNull()) return arrow;
+  return loaded.emplace(std::string(name), QCursor(picture, resource->hotX, resource->hotY))
+      .first->second;
+}
+
+}  // namespace
+
+void SetCursor(HWND window, std::string_view resourceName) {
+  if (!WindowFromHwnd(window)) return;
+  ToWidget(window)->setCursor(CursorFor(resourceName));
+}
+
+void SetArrowCursor(HWND window) { SetCursor(window, IDC_ARROW); }
+
+}  // namespace win
