@@ -12,6 +12,7 @@
 #include "platform/clipboard_chain.h"
 #include "platform/clipboard_failure.h"
 #include "platform/controls.h"
+#include "platform/cursor_clip.h"
 #include "platform/desktop_clipboard.h"
 #include "platform/help.h"
 #include "platform/menu.h"
@@ -100,6 +101,11 @@ void TNoksWin::SetupWindow() {
   nextViewer = win::SetClipboardViewer(GetHandle());
   clipboardChanged = false;
   menu = std::make_unique<win::TMenu>(GetHandle());
+  // A drag cut short (focus lost, a modal box) ends as if never begun.
+  win::SetClipCursorLostHandler([this] {
+    dragLevel = 0;
+    dragMoved = false;
+  });
   if (data->dataPresent) {
     AskToReloadLevelFile();
     CreateSubWin();
@@ -111,6 +117,7 @@ void TNoksWin::SetupWindow() {
 // still exists; the settings are written after it, in the destructor.
 void TNoksWin::CleanupWindow() {
   win::ChangeClipboardChain(GetHandle(), nextViewer);
+  win::SetClipCursorLostHandler({});
   if (printImage) KillTimer(1);
   win::TFrameWindow::CleanupWindow();
 }

@@ -116,6 +116,16 @@ class TNoksWin : public win::TFrameWindow {
   win::LRESULT EvHelp(win::WPARAM, win::LPARAM);
   win::LRESULT EvInitMenuPopup(win::WPARAM, win::LPARAM);
 
+  // Boundary dragging and the graph's pop-up menu.
+  void EvLButtonDown(unsigned keys, const win::TPoint& point);
+  void EvMouseMove(unsigned keys, const win::TPoint& point);
+  void EvLButtonUp(unsigned keys, const win::TPoint& point);
+  void EvRButtonDown(unsigned keys, const win::TPoint& point);
+  void DropBoundary(const win::TPoint& point);
+  int HitBoundaryAt(const win::TPoint& point) const;
+  int RawTotalAtX(int x) const;
+  win::TRect ClientOnScreen() const;
+
   // Settings file. Reading gives the level set for the record, which does
   // not exist yet.
   TSettingsValues ReadSettings();

@@ -35,6 +35,10 @@ const win::TResponseTable TNoksWin::responseTable{
         win::OnMessage(win::WM_HELP, &TNoksWin::EvHelp),
         win::OnMessage(win::WM_INITMENUPOPUP, &TNoksWin::EvInitMenuPopup),
         win::OnWindowPosChanged(&TNoksWin::EvWindowPosChanged),
+        win::OnMouse(win::WM_LBUTTONDOWN, &TNoksWin::EvLButtonDown),
+        win::OnMouse(win::WM_MOUSEMOVE, &TNoksWin::EvMouseMove),
+        win::OnMouse(win::WM_LBUTTONUP, &TNoksWin::EvLButtonUp),
+        win::OnMouse(win::WM_RBUTTONDOWN, &TNoksWin::EvRButtonDown),
     }};
 
 win::LRESULT TNoksWin::EvSubWinMoved(win::WPARAM x, win::LPARAM y) {

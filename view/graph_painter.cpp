@@ -249,3 +249,39 @@ void TGraphPainter::LevelList(win::TDC& dc) const {
   dc.SetTextColor(TColor::Black);
   dc.RestoreFont();
 }
+
+void TGraphPainter::RedrawAfterDrop(win::TDC& dc, int clientRight,
+                                    std::span<int, kBoundaryXSlots> boundaryX) const {
+  const int levels = Levels();
+  boundaryX[0] = kGraphLeft;
+  boundaryX[levels] = Trunc(in_.windowWidth - 20.0f);
+  for (int i = 1; i < levels; ++i) {
+    const int bound = in_.data.upperBound[i];
+    boundaryX[i] = bound < 0 ? kBelowZeroBoundaryX : geometry_.X(static_cast<float>(bound));
+  }
+  if (PrintImage()) return;
+  const bool fewColours = static_cast<unsigned>(dc.GetDeviceCaps(win::NUMCOLORS)) <= kFewColours;
+  dc.FillRect(win::TRect(0, Row(57), clientRight, Row(34)),
+              fewColours ? kFewColourBackground : kTrueColourBackground);
+  const float fullMark = in_.graphFullMark;
+  dc.SelectObject(win::TPen(TColor::Black));
+  for (int v = 50; static_cast<float>(v) < fullMark; v += 50) {
+    const int x = geometry_.X(static_cast<float>(v));
+    Line(dc, x, Row(72), x, Row(37));
+  }
+  dc.SelectObject(win::TPen(TColor(0, 0, 255)));
+  for (int v = 0; static_cast<float>(v) < fullMark; v += 100) {
+    const int x = geometry_.X(static_cast<float>(v));
+    Line(dc, x, Row(75), x, Row(37));
+  }
+  const int end = Trunc(in_.windowWidth - 10.0f);
+  Line(dc, end, Row(75), end, Row(37));
+  dc.SelectObject(win::TPen(kBoundaryColour));
+  for (int i = 1; i < levels; ++i)
+    Line(dc, boundaryX[i], Row(kBoundaryFrom), boundaryX[i], Row(kBoundaryTo));
+  const win::TFont font(view_texts::kFaceGothicP, kGraphFontHeight);
+  dc.SelectObject(font);
+  dc.SetBkMode(win::TRANSPARENT);
+  LevelNumbers(dc, boundaryX);
+  dc.SetTextColor(TColor::Black);
+}

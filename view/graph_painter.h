@@ -39,6 +39,11 @@ class TGraphPainter {
   // to transparent, writes boundaryX[0..L] as the lines are drawn, and
   // returns the window caption.
   std::string Paint(win::TDC& dc, std::span<int, kBoundaryXSlots> boundaryX) const;
+  // After a drop: recomputes boundaryX and, in the standard view, redraws only
+  // the tick band (its colours differ from a full paint's), the boundary lines
+  // and the level numbers, on a device context that draws at once.
+  void RedrawAfterDrop(win::TDC& dc, int clientRight,
+                       std::span<int, kBoundaryXSlots> boundaryX) const;
 
  private:
   bool PrintImage() const { return in_.view == TGraphView::PrintImage; }

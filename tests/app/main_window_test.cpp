@@ -24,6 +24,7 @@
 #include "platform/menu.h"
 #include "platform/qt/window_host.h"
 #include "platform/system_metrics.h"
+#include "record_fixture.h"
 #include "resources/command_ids.h"
 #include "sheet_text.h"
 #include "support/scripted_modal_seam.h"
@@ -42,8 +43,9 @@ class MainWindow : public testing::Test {
   std::string Folder() const { return folder_.path().toStdString() + "/"; }
   std::string SettingsPath() const { return Folder() + "dazezed.INI"; }
 
-  void WriteNormalSettings(const std::string& levelFile = "") {
+  void WriteNormalSettings(const std::string& levelFile = "", float windowWidth = 924.0f) {
     TSettingsValues values = FirstRunSettings(1024, 768);
+    values.windowWidth = windowWidth;
     values.userName = win::Utf8ToCp932("山田");
     values.levelFilePath = levelFile;
     values.paperSize = 9;
@@ -451,6 +453,117 @@ TEST_F(MainWindow, DistributionWindowFollowsTheSheetAndItsCommand) {
   Settle();
   EXPECT_FALSE(window->subWin->IsWindow());
   EXPECT_TRUE(window->subWinShown);
+}
+
+}  // namespace
+
+namespace {
+
+// Dragging with mouse messages on a 640-pixel window (client 632 × 434, so
+// B = 434 and the hit band is rows 374 to 392): full mark 100 gives
+// s = 6.2 and x(v) = trunc(6.2 v + 10); RawTotalAt(x) = trunc(100 / 620 × (x − 9)).
+class BoundaryDrag : public MainWindow {
+ protected:
+  void StartWithBounds(std::initializer_list<int> bounds) {
+    WriteNormalSettings("", 640.0f);
+    clipboard.Put(SingleTestSheet(100, {95, 90, 85, 80, 75, 70, 65, 60, 55, 40}));
+    Start();
+    ASSERT_EQ(window->data->dataPresent, 1);
+    window->data->levelCount = 5;
+    std::copy(bounds.begin(), bounds.end(), window->data->upperBound);
+    window->data->CountLevels();
+    window->Invalidate(true);
+    Settle();
+  }
+  void Mouse(unsigned message, int x, int y = 384) {
+    window->SendMessage(message, win::MK_LBUTTON, win::MakePointParam(x, y));
+  }
+  std::vector<int> Bounds() const {
+    return std::vector<int>(window->data->upperBound, window->data->upperBound + 6);
+  }
+};
+
+TEST_F(BoundaryDrag, CoincidingBoundariesSplitByTheFirstMove) {
+  StartWithBounds({-1, 50, 60, 60, 60, 100});
+  EXPECT_EQ(window->boundaryX[2], 382);  // x(60) = trunc(372 + 10)
+  Mouse(win::WM_LBUTTONDOWN, 382);
+  EXPECT_EQ(window->dragLevel, 2);
+  EXPECT_EQ(window->dragTopLevel, 4);
+  Mouse(win::WM_MOUSEMOVE, 370);  // left, beyond the 3.1-pixel reach: boundary 2 goes
+  EXPECT_EQ(window->dragLevel, 2);
+  Mouse(win::WM_LBUTTONUP, 370);  // trunc(100 / 620 × 361) = 58
+  EXPECT_EQ(Bounds(), (std::vector<int>{-1, 50, 58, 60, 60, 100}));
+  EXPECT_EQ(window->dragLevel, 0);
+  EXPECT_TRUE(window->dirty);
+  EXPECT_TRUE(window->clipboardChanged);
+  EXPECT_EQ(window->data->transferState, 2);
+  EXPECT_EQ(window->boundaryX[2], 369);  // x(58) = trunc(359.6 + 10)
+
+  Mouse(win::WM_LBUTTONDOWN, 382);  // now boundary 3 is the bottom of the group
+  EXPECT_EQ(window->dragLevel, 3);
+  Mouse(win::WM_MOUSEMOVE, 400);  // right: the top of the group, boundary 4, goes
+  EXPECT_EQ(window->dragLevel, 4);
+  Mouse(win::WM_LBUTTONUP, 400);  // trunc(100 / 620 × 391) = 63
+  EXPECT_EQ(Bounds(), (std::vector<int>{-1, 50, 58, 60, 63, 100}));
+}
+
+TEST_F(BoundaryDrag, DroppingPastNeighboursPushesThem) {
+  StartWithBounds({-1, 50, 60, 70, 80, 100});
+  Mouse(win::WM_LBUTTONDOWN, 320);  // x(50) = 320
+  ASSERT_EQ(window->dragLevel, 1);
+  Mouse(win::WM_MOUSEMOVE, 500);
+  Mouse(win::WM_LBUTTONUP, 500);  // trunc(100 / 620 × 491) = 79
+  EXPECT_EQ(Bounds(), (std::vector<int>{-1, 79, 79, 79, 80, 100}));
+  EXPECT_EQ(window->data->headcount[2] + window->data->headcount[3], 0);
+
+  Mouse(win::WM_LBUTTONDOWN, window->boundaryX[4]);
+  ASSERT_EQ(window->dragLevel, 4);
+  Mouse(win::WM_MOUSEMOVE, 6);
+  Mouse(win::WM_LBUTTONUP, 6);  // left of the axis start: −1, and everything below it
+  EXPECT_EQ(Bounds(), (std::vector<int>{-1, -1, -1, -1, -1, 100}));
+  EXPECT_EQ(window->boundaryX[4], 5);
+  EXPECT_EQ(window->emptyLowLevels, 4);
+}
+
+TEST_F(BoundaryDrag, APressAwayFromTheLinesStartsNothing) {
+  StartWithBounds({-1, 50, 60, 70, 80, 100});
+  Mouse(win::WM_LBUTTONDOWN, 320, 360);  // above the hit band
+  Mouse(win::WM_LBUTTONDOWN, 326);       // beyond the reach of x(50) = 320
+  EXPECT_EQ(window->dragLevel, 0);
+  Mouse(win::WM_LBUTTONUP, 326);
+  EXPECT_EQ(Bounds(), (std::vector<int>{-1, 50, 60, 70, 80, 100}));
+  EXPECT_FALSE(window->dirty);
+}
+
+TEST_F(BoundaryDrag, ADropInPlaceAtOnePixelPerPointRaisesTheBound) {
+  // Full mark 620 at W = 640: s = 1, x(v) = v + 10, RawTotalAt(x(v)) = v + 1.
+  WriteNormalSettings("", 640.0f);
+  clipboard.Put(Sjis("a\tb\r\n310\t310\r\n300\t300\r\n100\t100\r\n"));
+  Start();
+  ASSERT_EQ(window->data->dataPresent, 1);
+  window->data->levelCount = 5;
+  const int bounds[] = {-1, 100, 200, 300, 400, 620};
+  std::copy(std::begin(bounds), std::end(bounds), window->data->upperBound);
+  window->Invalidate(true);
+  Settle();
+  ASSERT_EQ(window->boundaryX[2], 210);
+  Mouse(win::WM_LBUTTONDOWN, 210);
+  ASSERT_EQ(window->dragLevel, 2);
+  Mouse(win::WM_LBUTTONUP, 210);
+  EXPECT_EQ(window->data->upperBound[2], 201);
+  EXPECT_EQ(window->boundaryX[2], 211);
+}
+
+TEST_F(BoundaryDrag, TheDistributionWindowShowsTheTentativeValue) {
+  StartWithBounds({-1, 50, 60, 70, 80, 100});
+  ASSERT_TRUE(window->subWin && window->subWin->IsWindow());
+  Mouse(win::WM_LBUTTONDOWN, 320);
+  Mouse(win::WM_MOUSEMOVE, 360);  // trunc(100 / 620 × 351) = 56
+  EXPECT_EQ(window->subWin->upperBound[1], 56);
+  EXPECT_EQ(window->data->upperBound[1], 50);  // the record moves only at the drop
+  Mouse(win::WM_LBUTTONUP, 360);
+  EXPECT_EQ(window->subWin->upperBound[1], 56);
+  EXPECT_EQ(window->subWin->counts[1], window->data->headcount[1]);
 }
 
 }  // namespace
