@@ -515,6 +515,16 @@ TEST_F(BoundaryDrag, DroppingPastNeighboursPushesThem) {
   Mouse(win::WM_LBUTTONUP, 500);  // trunc(100 / 620 × 491) = 79
   EXPECT_EQ(Bounds(), (std::vector<int>{-1, 79, 79, 79, 80, 100}));
   EXPECT_EQ(window->data->headcount[2] + window->data->headcount[3], 0);
+  // Only the tick band was redrawn, in its own colours: the 50-point tick at
+  // x(50) = 320 black (a full paint draws it blue), the end mark at
+  // trunc(640 − 10) = 630 blue (0, 0, 128 in a full paint), and the dropped
+  // line red at x(79) = trunc(489.8 + 10) = 499, rows B − 43 up to B − 57.
+  QImage surface = win::ClientSurface(window->GetHandle());
+  EXPECT_EQ(surface.pixel(320, 384), qRgb(0, 0, 0));
+  EXPECT_EQ(surface.pixel(630, 384), qRgb(0, 0, 255));
+  EXPECT_EQ(surface.pixel(499, 391), qRgb(255, 0, 0));
+  EXPECT_EQ(surface.pixel(499, 377), qRgb(255, 0, 0));
+  EXPECT_NE(surface.pixel(499, 376), qRgb(255, 0, 0));
 
   Mouse(win::WM_LBUTTONDOWN, window->boundaryX[4]);
   ASSERT_EQ(window->dragLevel, 4);
