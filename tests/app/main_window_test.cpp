@@ -4,6 +4,7 @@
 // screen's pixels.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -574,6 +575,31 @@ TEST_F(BoundaryDrag, TheDistributionWindowShowsTheTentativeValue) {
   Mouse(win::WM_LBUTTONUP, 360);
   EXPECT_EQ(window->subWin->upperBound[1], 56);
   EXPECT_EQ(window->subWin->counts[1], window->data->headcount[1]);
+}
+
+}  // namespace
+
+namespace {
+
+// The graph's pop-up menu, read while it is open and dismissed.
+TEST_F(MainWindow, GraphPopupMenuNamesTheViewAndTheDistributionWindow) {
+  WriteNormalSettings();
+  clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
+  Start();
+  QStringList shown;
+  QTimer reader;
+  QObject::connect(&reader, &QTimer::timeout, [&] {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup) return;
+    for (QAction* action : popup->actions()) shown << action->text();
+    popup->close();
+    reader.stop();
+  });
+  reader.start(10);
+  window->SendMessage(win::WM_RBUTTONDOWN, 0, win::MakePointParam(100, 100));
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("印刷イメージ表示(&P)"),
+                                QStringLiteral("人数分布ウィンドウを閉じる(&W)"), QString(),
+                                QStringLiteral("ヘルプ(&H)")}));
 }
 
 }  // namespace
