@@ -8,12 +8,16 @@
 #include <string>
 
 #include "core/noks_data.h"
+#include "dialogs/distribution_lines.h"
+#include "dialogs/distribution_window.h"
 #include "platform/application.h"
 #include "platform/dc.h"
+#include "platform/frame_window.h"
 #include "platform/memory_clipboard.h"
 #include "platform/message_box.h"
 #include "platform/windows_types.h"
 #include "synthetic_sheet.h"
+#include "view/graph_geometry.h"
 #include "view/graph_painter.h"
 
 namespace {
@@ -62,6 +66,48 @@ void BM_PaintStandardView(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PaintStandardView)->Unit(benchmark::kMicrosecond);
+
+// One move of a drag off the lines: the hit test, the raw total under the
+// pointer, and the distribution window's two feedback lines (sent here rather
+// than posted, so that their drawing is inside the measurement).
+void BM_DragMove(benchmark::State& state) {
+  TSilentMessageBox messages;
+  win::TMemoryClipboard clipboard(BuildSyntheticSheet(FullYearGroup()));
+  TNoksData data(clipboard, messages);
+  SetDefaultLevelSet(data);
+  data.ImportScoreSheet();
+  if (!data.dataPresent) {
+    state.SkipWithError("the synthetic sheet was refused");
+    return;
+  }
+  win::TBitmap bitmap(static_cast<int>(kWindowWidth), 480);
+  win::TMemoryDC dc;
+  dc.SelectObject(bitmap);
+  const TGraphPaintInput input{data,          kWindowWidth,         data.fullMark,
+                               kClientBottom, TGraphView::Standard, "",
+                               "notice",      std::nullopt};
+  std::array<int, kBoundaryXSlots> boundaryX{};
+  TGraphPainter(input).Paint(dc, boundaryX);
+
+  win::TFrameWindow owner(nullptr, "owner");
+  owner.Create();
+  TNoksSubWin subWin(&owner, DistributionCaption(data.levelCount, data.fullMark), data.upperBound,
+                     data.headcount, 700, 50, 240, 13, data.levelCount, data.rawTotalSum,
+                     data.classCount);
+  subWin.Create();
+  const TGraphGeometry geometry(kWindowWidth, data.fullMark);
+  const TDrawnBoundaries drawn{boundaryX, data.levelCount, kClientBottom, true};
+  const int dragged = 5;
+  int x = boundaryX[dragged] + 8;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(HitBoundary(geometry, drawn, x, kClientBottom - 59));
+    subWin.upperBound[dragged] = geometry.RawTotalAt(x);
+    subWin.SendMessage(subwin::kBoundaryDragged, dragged, 0);
+    x = x == boundaryX[dragged] + 8 ? boundaryX[dragged] + 9 : boundaryX[dragged] + 8;
+  }
+}
+
+BENCHMARK(BM_DragMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
