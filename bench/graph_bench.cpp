@@ -39,30 +39,41 @@ TSheetShape FullYearGroup() {
 constexpr float kWindowWidth = 1200.0f;
 constexpr int kClientBottom = 480 - 19 - 19 - 4 - 4;  // caption, menu bar, frames
 
-void BM_PaintStandardView(benchmark::State& state) {
+// The sheet imported with the default level set, and a 1200 × 480 offscreen
+// surface to paint its graph into.
+struct TYearGroupGraph {
+  TYearGroupGraph() {
+    SetDefaultLevelSet(data);
+    data.ImportScoreSheet();
+    dc.SelectObject(bitmap);
+    dc.SetBkMode(win::TRANSPARENT);
+  }
+  TGraphPaintInput PaintInput() const {
+    return {data, kWindowWidth, data.fullMark, kClientBottom, TGraphView::Standard,
+            "",   "notice",     std::nullopt};
+  }
+
   TSilentMessageBox messages;
-  win::TMemoryClipboard clipboard(BuildSyntheticSheet(FullYearGroup()));
-  TNoksData data(clipboard, messages);
-  SetDefaultLevelSet(data);
-  data.ImportScoreSheet();
-  if (!data.dataPresent) {
+  win::TMemoryClipboard clipboard{BuildSyntheticSheet(FullYearGroup())};
+  TNoksData data{clipboard, messages};
+  win::TBitmap bitmap{static_cast<int>(kWindowWidth), 480};
+  win::TMemoryDC dc;
+  std::array<int, kBoundaryXSlots> boundaryX{};
+};
+
+void BM_PaintStandardView(benchmark::State& state) {
+  TYearGroupGraph graph;
+  if (!graph.data.dataPresent) {
     state.SkipWithError("the synthetic sheet was refused");
     return;
   }
-  win::TBitmap bitmap(static_cast<int>(kWindowWidth), 480);
-  win::TMemoryDC dc;
-  dc.SelectObject(bitmap);
-  dc.SetBkMode(win::TRANSPARENT);
-  const TGraphPaintInput input{data,          kWindowWidth,         data.fullMark,
-                               kClientBottom, TGraphView::Standard, "",
-                               "notice",      std::nullopt};
-  std::array<int, kBoundaryXSlots> boundaryX{};
+  const TGraphPaintInput input = graph.PaintInput();
   for (auto _ : state) {
-    std::string caption = TGraphPainter(input).Paint(dc, boundaryX);
+    std::string caption = TGraphPainter(input).Paint(graph.dc, graph.boundaryX);
     benchmark::DoNotOptimize(caption.data());
-    benchmark::DoNotOptimize(boundaryX.data());
+    benchmark::DoNotOptimize(graph.boundaryX.data());
   }
-  state.counters["students"] = data.evaluatedCount;
+  state.counters["students"] = graph.data.evaluatedCount;
 }
 
 BENCHMARK(BM_PaintStandardView)->Unit(benchmark::kMicrosecond);
@@ -71,23 +82,14 @@ BENCHMARK(BM_PaintStandardView)->Unit(benchmark::kMicrosecond);
 // pointer, and the distribution window's two feedback lines (sent here rather
 // than posted, so that their drawing is inside the measurement).
 void BM_DragMove(benchmark::State& state) {
-  TSilentMessageBox messages;
-  win::TMemoryClipboard clipboard(BuildSyntheticSheet(FullYearGroup()));
-  TNoksData data(clipboard, messages);
-  SetDefaultLevelSet(data);
-  data.ImportScoreSheet();
-  if (!data.dataPresent) {
+  TYearGroupGraph graph;
+  if (!graph.data.dataPresent) {
     state.SkipWithError("the synthetic sheet was refused");
     return;
   }
-  win::TBitmap bitmap(static_cast<int>(kWindowWidth), 480);
-  win::TMemoryDC dc;
-  dc.SelectObject(bitmap);
-  const TGraphPaintInput input{data,          kWindowWidth,         data.fullMark,
-                               kClientBottom, TGraphView::Standard, "",
-                               "notice",      std::nullopt};
-  std::array<int, kBoundaryXSlots> boundaryX{};
-  TGraphPainter(input).Paint(dc, boundaryX);
+  const TNoksData& data = graph.data;
+  const std::array<int, kBoundaryXSlots>& boundaryX = graph.boundaryX;
+  TGraphPainter(graph.PaintInput()).Paint(graph.dc, graph.boundaryX);
 
   win::TFrameWindow owner(nullptr, "owner");
   owner.Create();

@@ -7,46 +7,14 @@
 set -euo pipefail
 
 program_folder=$1 sheet_tool=$2 sheet=$3
-for tool in Xvfb xdotool xclip; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+source "$(dirname "$0")/x11_session.sh"
 
-work=$(mktemp -d)
-cleanup() {
-  pkill -P $$ 2>/dev/null || true
-  [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  pkill -f "$work/prog/dazezed-clipboard-keeper" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-mkdir -p "$work/prog" "$work/home" "$work/config" "$work/data" "$work/runtime"
-chmod 700 "$work/runtime"
-cp -r "$program_folder"/dazezed "$program_folder"/dazezed-clipboard-keeper \
-  "$program_folder"/dazezed.HLP "$work/prog/"
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-export XDG_RUNTIME_DIR=$work/runtime
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-read -r -t 20 -u "$display_fd" number
-export DISPLAY=":$number"
-
-wait_for() {
-  for _ in $(seq 200); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
-  echo "timed out waiting for: $*" >&2
-  return 1
-}
 bounds_line() { grep $'\t階級値\t' | tr -d '\r'; }
 bound_changed() { [[ "$(xclip -selection clipboard -o 2>/dev/null | bounds_line)" != "$before" ]]; }
 
 xclip -selection clipboard -i <"$sheet"
 "$work/prog/dazezed" >"$work/run.log" 2>&1 &
-wait_for xdotool search --onlyvisible --class dazezed
-xdotool type --delay 20 'Sensei'
-xdotool key Return
+answer_the_name_dialog
 wait_for xdotool search --onlyvisible --name 'ノクサ for Win32'
 window=$(xdotool search --onlyvisible --name 'ノクサ for Win32' | head -n 1)
 # The first start's help window opens over the graph: put it away.

@@ -1,0 +1,45 @@
+# Sourced by the end-to-end sessions: the program copied into a private
+# folder with private HOME, XDG and runtime folders, an X display of its own
+# (Xvfb), and a bounded wait. Expects program_folder to be set; exits 77
+# (skipped) when a needed tool is missing.
+for tool in Xvfb xdotool xclip; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+cleanup() {
+  pkill -P $$ 2>/dev/null || true
+  [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  pkill -f "$work/prog/dazezed-clipboard-keeper" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -p "$work/prog" "$work/home" "$work/config" "$work/data" "$work/runtime"
+chmod 700 "$work/runtime"
+cp -r "$program_folder"/dazezed "$program_folder"/dazezed-clipboard-keeper \
+  "$program_folder"/dazezed.HLP "$work/prog/"
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+export XDG_RUNTIME_DIR=$work/runtime
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+# Xvfb writes its display number once it accepts clients.
+exec {display_fd}<> <(:)
+Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+read -r -t 20 -u "$display_fd" number
+export DISPLAY=":$number"
+
+# Waits until a command succeeds, at most ten seconds.
+wait_for() {
+  for _ in $(seq 200); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
+  echo "timed out waiting for: $*" >&2
+  return 1
+}
+
+# A first start: the user-name dialog comes before the main window.
+answer_the_name_dialog() {
+  wait_for xdotool search --onlyvisible --class dazezed
+  xdotool type --delay 20 'Sensei'
+  xdotool key Return
+}
