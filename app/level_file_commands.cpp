@@ -3,6 +3,7 @@
 #include "app/noks_win.h"
 #include "app_texts.h"
 #include "core_texts.h"
+#include "platform/drop_files.h"
 #include "platform/modal.h"
 
 bool TNoksWin::ChooseFile(std::string& path, bool forOpen) {
@@ -28,7 +29,21 @@ bool TNoksWin::ChooseFile(std::string& path, bool forOpen) {
 
 void TNoksWin::CmOpen() {
   std::string path = levelFilePath;
-  if (!ChooseFile(path, true)) return;
+  if (ChooseFile(path, true)) OpenLevelFile(path);
+}
+
+// A file dropped on the graph opens as Open does; only the first of several
+// counts.
+win::LRESULT TNoksWin::EvDropFiles(win::WPARAM wParam, win::LPARAM) {
+  auto drop = reinterpret_cast<win::HDROP>(wParam);
+  SetFocus();
+  const std::string path = win::DragQueryFile(drop, 0);
+  win::DragFinish(drop);
+  if (!path.empty()) OpenLevelFile(path);
+  return 0;
+}
+
+void TNoksWin::OpenLevelFile(const std::string& path) {
   if (dirty) {
     int answer = MessageBox(app_texts::kAskSaveChangedLevels, core_texts::kProgramTitle,
                             win::MB_YESNOCANCEL | win::MB_ICONQUESTION);

@@ -118,7 +118,7 @@ void TNoksWin::SetupWindow() {
 void TNoksWin::CleanupWindow() {
   win::ChangeClipboardChain(GetHandle(), nextViewer);
   win::SetClipCursorLostHandler({});
-  if (printImage) KillTimer(1);
+  StopStampTimer();
   win::TFrameWindow::CleanupWindow();
 }
 

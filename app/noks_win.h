@@ -3,6 +3,8 @@
 // companion program signals.
 #pragma once
 
+#include <ctime>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +31,8 @@ struct TNoksWinStart {
   // A run that only shows the window (without a display, to a picture):
   // nothing is asked at a first start, no help opens, no file is touched.
   bool preview = false;
+  // The local time the stamp line shows; null: the system clock.
+  std::function<std::tm()> localTime;
 };
 
 class TNoksWin : public win::TFrameWindow {
@@ -105,6 +109,7 @@ class TNoksWin : public win::TFrameWindow {
   void CmPaste();
   void CmExit();
   void CmDistribution();
+  void CmView();
 
   // Messages.
   win::LRESULT EvSubWinMoved(win::WPARAM x, win::LPARAM y);
@@ -115,6 +120,12 @@ class TNoksWin : public win::TFrameWindow {
   void EvWindowPosChanged(const win::WINDOWPOS& position);
   win::LRESULT EvHelp(win::WPARAM, win::LPARAM);
   win::LRESULT EvInitMenuPopup(win::WPARAM, win::LPARAM);
+  win::LRESULT EvTimer(win::WPARAM id, win::LPARAM);
+  win::LRESULT EvDropFiles(win::WPARAM drop, win::LPARAM);
+
+  // The print-image view's stamp line.
+  win::TRect StampStrip() const;
+  void StopStampTimer();
 
   // Boundary dragging and the graph's pop-up menu.
   void EvLButtonDown(unsigned keys, const win::TPoint& point);
@@ -136,6 +147,9 @@ class TNoksWin : public win::TFrameWindow {
 
   // Level files.
   bool ChooseFile(std::string& path, bool forOpen);
+  // Open's and a drop's common end: asks about unsaved levels, loads the file
+  // and shows it.
+  void OpenLevelFile(const std::string& path);
   void AskToReloadLevelFile();
   void BuildCursorNames();
 

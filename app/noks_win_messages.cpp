@@ -3,6 +3,7 @@
 #include "dialogs/distribution_window.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_chain.h"
+#include "platform/drop_files.h"
 #include "platform/help.h"
 #include "platform/menu.h"
 #include "platform/messages.h"
@@ -27,6 +28,7 @@ const win::TResponseTable TNoksWin::responseTable{
         win::OnCommand(cmd::kCopy, &TNoksWin::CmCopy),
         win::OnCommand(cmd::kPaste, &TNoksWin::CmPaste),
         win::OnCommand(cmd::kDistribution, &TNoksWin::CmDistribution),
+        win::OnCommand(cmd::kView, &TNoksWin::CmView),
         win::OnMessage(kSubWinMoved, &TNoksWin::EvSubWinMoved),
         win::OnMessage(kSubWinClosing, &TNoksWin::EvSubWinClosing),
         win::OnMessage(kReadClipboard, &TNoksWin::EvReadClipboard),
@@ -34,6 +36,8 @@ const win::TResponseTable TNoksWin::responseTable{
         win::OnMessage(win::WM_CHANGECBCHAIN, &TNoksWin::EvChangeCbChain),
         win::OnMessage(win::WM_HELP, &TNoksWin::EvHelp),
         win::OnMessage(win::WM_INITMENUPOPUP, &TNoksWin::EvInitMenuPopup),
+        win::OnMessage(win::WM_TIMER, &TNoksWin::EvTimer),
+        win::OnMessage(win::WM_DROPFILES, &TNoksWin::EvDropFiles),
         win::OnWindowPosChanged(&TNoksWin::EvWindowPosChanged),
         win::OnMouse(win::WM_LBUTTONDOWN, &TNoksWin::EvLButtonDown),
         win::OnMouse(win::WM_MOUSEMOVE, &TNoksWin::EvMouseMove),

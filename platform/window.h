@@ -56,6 +56,10 @@ class TWindow {
   bool IsIconic() const;
   bool IsTopLevel() const;
 
+  // Gives the window the keyboard focus (a top-level window is activated).
+  void SetFocus();
+  bool HasFocus() const;
+
   void SetCaption(std::string_view caption);
   const std::string& GetCaption() const { return caption_; }
 

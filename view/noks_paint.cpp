@@ -6,6 +6,7 @@
 #include "core_texts.h"
 #include "maker_texts.h"
 #include "platform/dc.h"
+#include "platform/drop_files.h"
 #include "view/graph_painter.h"
 #include "view/title_screen.h"
 
@@ -19,6 +20,7 @@ void TNoksWin::Paint(win::TDC& dc, bool, win::TRect&) {
 }
 
 void TNoksWin::PaintTitleScreenAndReport(win::TDC& dc) {
+  win::DragAcceptFiles(GetHandle(), false);
   PaintTitleScreen(dc, GetClientRect(), userName, maker_texts::kNoticeLine,
                    core_texts::kProgramTitle);
   if (firstPaintPending != 1) return;
@@ -43,6 +45,7 @@ void TNoksWin::PaintGraph(win::TDC& dc) {
     }
     RefreshSubWin();
   }
+  win::DragAcceptFiles(GetHandle(), true);
   std::optional<std::string> name;
   if (!levelFilePath.empty()) name = LevelFileCaptionName(levelFilePath);
   const TGraphPaintInput input{*data,

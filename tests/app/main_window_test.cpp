@@ -20,6 +20,7 @@
 #include "app/settings_store.h"
 #include "core_texts.h"
 #include "dialogs/distribution_window.h"
+#include "main_window_fixture.h"
 #include "platform/encoding.h"
 #include "platform/memory_clipboard.h"
 #include "platform/menu.h"
@@ -31,63 +32,6 @@
 #include "support/scripted_modal_seam.h"
 
 namespace {
-
-using Kind = TScriptedModalSeam::TFileDialogKind;
-
-const TScriptedModalSeam::TFilter kLevelFilter = {{"ノクサファイル(*.nks)", "*.nks"},
-                                                  {"すべてのファイル(*.*)", "*.*"}};
-constexpr unsigned kQuestion = win::MB_YESNOCANCEL | win::MB_ICONQUESTION;
-
-// A main window in a program folder of its own, with an in-memory clipboard.
-class MainWindow : public testing::Test {
- protected:
-  std::string Folder() const { return folder_.path().toStdString() + "/"; }
-  std::string SettingsPath() const { return Folder() + "dazezed.INI"; }
-
-  void WriteNormalSettings(const std::string& levelFile = "", float windowWidth = 924.0f) {
-    TSettingsValues values = FirstRunSettings(1024, 768);
-    values.windowWidth = windowWidth;
-    values.userName = win::Utf8ToCp932("山田");
-    values.levelFilePath = levelFile;
-    values.paperSize = 9;
-    values.orientation = 2;
-    ASSERT_TRUE(
-        ReplaceFileContents(SettingsPath(), FormatSettings(values, core_texts::kProgramTitle)));
-  }
-
-  // Constructs, creates and shows the main window and lets it paint once.
-  void Start(std::optional<std::string> argument = std::nullopt) {
-    TNoksWinStart start;
-    start.programPath = Folder() + "dazezed";
-    start.commandLineArgument = argument;
-    start.clipboard = &clipboard;
-    window.reset(new TNoksWin(start));
-    ASSERT_TRUE(window->Create());
-    window->Show(win::SW_SHOW);
-    Settle();
-  }
-
-  void Settle() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    window->UpdateWindow();
-  }
-
-  // Closes the window as the close box does and ends the object, which
-  // writes the settings file.
-  void End() {
-    window->CloseWindow();
-    Settle();
-    window.reset();
-  }
-
-  win::TRect Client() const { return window->GetClientRect(); }
-
-  QTemporaryDir folder_;
-  win::TMemoryClipboard clipboard;
-  TScriptedModalSeam seam;
-  std::unique_ptr<TNoksWin> window;
-};
 
 TEST_F(MainWindow, NormalStartWithEmptyClipboardReportsItOnce) {
   WriteNormalSettings();

@@ -149,6 +149,15 @@ void TWindow::Destroy(int retVal) {
   if (application && application->GetMainWindow() == this) QCoreApplication::exit(retVal);
 }
 
+void TWindow::SetFocus() {
+  QWidget* widget = impl_->widget;
+  if (!widget) return;
+  if (widget->isWindow()) widget->activateWindow();
+  widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWindow::HasFocus() const { return impl_->widget && impl_->widget->hasFocus(); }
+
 void TWindow::SetCaption(std::string_view caption) {
   caption_ = caption;
   if (impl_->widget) impl_->widget->setWindowTitle(HostText(caption_));

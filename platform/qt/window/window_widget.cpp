@@ -1,13 +1,18 @@
 #include "window_widget.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QtCore/QCoreApplication>
+#include <memory>
 #include <unordered_set>
 
+#include "platform/drop_files.h"
 #include "platform/encoding.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/system_metrics.h"
@@ -52,6 +57,16 @@ LPARAM KeyParam(const QKeyEvent& event, bool release) {
   if (release || event.isAutoRepeat()) param |= LPARAM{1} << 30;
   if (release) param |= LPARAM{1} << 31;
   return param;
+}
+
+// The local files of a drag, as host paths; links to other places are left out.
+std::vector<std::string> LocalFiles(const QMimeData* mime) {
+  std::vector<std::string> paths;
+  if (!mime || !mime->hasUrls()) return paths;
+  for (const QUrl& url : mime->urls()) {
+    if (url.isLocalFile()) paths.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+  }
+  return paths;
 }
 
 // Counts a handler run in progress, so that the window is not deleted under it.
@@ -301,6 +316,29 @@ void TWindowWidget::keyPressEvent(QKeyEvent* event) {
 
 void TWindowWidget::keyReleaseEvent(QKeyEvent* event) {
   if (const unsigned key = VirtualKey(event->key())) Send(WM_KEYUP, key, KeyParam(*event, true));
+}
+
+// Only a drag that carries local files may be dropped (the widget accepts
+// drops only after DragAcceptFiles).
+void TWindowWidget::dragEnterEvent(QDragEnterEvent* event) {
+  if (!LocalFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void TWindowWidget::dragMoveEvent(QDragMoveEvent* event) {
+  if (!LocalFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+// As on Windows, WM_DROPFILES comes after the drag has ended, so that a box
+// the handler opens does not keep the file manager waiting.
+void TWindowWidget::dropEvent(QDropEvent* event) {
+  auto drop = std::make_shared<TDropFiles>(TDropFiles{LocalFiles(event->mimeData()), {}});
+  if (drop->paths.empty()) return;
+  event->acceptProposedAction();
+  const QPoint point = event->position().toPoint() - QPoint(0, MenuBarHeight());
+  drop->point = {point.x(), point.y()};
+  QMetaObject::invokeMethod(
+      this, [this, drop] { Send(WM_DROPFILES, reinterpret_cast<WPARAM>(drop.get()), 0); },
+      Qt::QueuedConnection);
 }
 
 }  // namespace win
