@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
 # Dragging a boundary on a real X display (Xvfb) with xdotool: the pointer
 # grabs the line of boundary 5, moves 40 pixels to the right and lets go; the
-# evaluations copied afterwards (read with xclip) carry the new bound, the
-# raw total under the pointer at the drop.
+# distribution window shows the tentative bound in red while the button is
+# held, and the evaluations copied afterwards (read with xclip) carry the new
+# bound, the raw total under the pointer at the drop.
 # Usage: drag_session.sh PROGRAM_FOLDER DAZEZED_SHEET SHEET
 set -euo pipefail
 
 program_folder=$1 sheet_tool=$2 sheet=$3
+for tool in import convert; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
 source "$(dirname "$0")/x11_session.sh"
 
 bounds_line() { grep $'\t階級値\t' | tr -d '\r'; }
+# Pixels of the distribution window in the red of its drag feedback lines.
+red_pixels() {
+  import -window "$sub_window" png:- 2>/dev/null | convert png:- txt:- | grep -c '#FF0000' || true
+}
+feedback_shown() { (($(red_pixels) > 0)); }
+feedback_gone() { (($(red_pixels) == 0)); }
 bound_changed() { [[ "$(xclip -selection clipboard -o 2>/dev/null | bounds_line)" != "$before" ]]; }
 
 xclip -selection clipboard -i <"$sheet"
@@ -20,6 +30,12 @@ window=$(xdotool search --onlyvisible --name 'ノクサ for Win32' | head -n 1)
 # The first start's help window opens over the graph: put it away.
 wait_for xdotool search --onlyvisible --name 'ノクサ入門'
 xdotool windowunmap --sync "$(xdotool search --onlyvisible --name 'ノクサ入門' | head -n 1)"
+
+sub_window=$(xdotool search --onlyvisible --name '段階評価モード' | head -n 1)
+[[ -n "$sub_window" && "$(red_pixels)" == 0 ]] || {
+  echo "the distribution window is missing or shows feedback before any drag" >&2
+  exit 1
+}
 
 # The proposal the program made, as the companion computes it: the bounds of
 # levels 10 down to 1 on the "階級値" line.
@@ -38,7 +54,9 @@ row=$((Y + 19 + 434 - 50))
 
 xdotool mousemove --sync $((X + grab_x)) "$row" mousedown 1
 xdotool mousemove $((X + drop_x)) "$row"
-xdotool mousemove --sync $((X + drop_x)) "$row" mouseup 1
+xdotool mousemove --sync $((X + drop_x)) "$row"
+wait_for feedback_shown
+xdotool mouseup 1
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+c
 wait_for bound_changed
@@ -47,4 +65,6 @@ after=$(xclip -selection clipboard -o | bounds_line)
   echo "boundary 5: expected $dropped after the drop, got: $after" >&2
   exit 1
 }
+# The drop gives the window its new counts, drawn without the feedback.
+wait_for feedback_gone
 echo "drag session passed"
