@@ -91,6 +91,15 @@ void TNoksWin::EvLButtonUp(unsigned, const win::TPoint& p) {
   dragLevel = 0;
 }
 
+// A drag cut short (focus lost, a modal box) ends as if it had never begun:
+// the distribution window gives up the tentative value it shows.
+void TNoksWin::AbandonDrag() {
+  const bool dragging = dragLevel != 0;
+  dragLevel = 0;
+  dragMoved = false;
+  if (dragging && data->dataPresent) RefreshSubWin();
+}
+
 void TNoksWin::DropBoundary(const win::TPoint& p) {
   const int levels = Levels(*data);
   dirty = true;

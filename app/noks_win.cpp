@@ -101,11 +101,7 @@ void TNoksWin::SetupWindow() {
   nextViewer = win::SetClipboardViewer(GetHandle());
   clipboardChanged = false;
   menu = std::make_unique<win::TMenu>(GetHandle());
-  // A drag cut short (focus lost, a modal box) ends as if never begun.
-  win::SetClipCursorLostHandler([this] {
-    dragLevel = 0;
-    dragMoved = false;
-  });
+  win::SetClipCursorLostHandler([this] { AbandonDrag(); });
   if (data->dataPresent) {
     AskToReloadLevelFile();
     CreateSubWin();

@@ -110,6 +110,19 @@ class TNoksWin : public win::TFrameWindow {
   void CmExit();
   void CmDistribution();
   void CmView();
+  void CmCursorBird() { ChooseCursorSet(0); }
+  void CmCursorRocket() { ChooseCursorSet(1); }
+  void CmCursorSimple() { ChooseCursorSet(2); }
+  void CmEraSpace() { ChooseEra(0); }
+  void CmEraWestern() { ChooseEra(1); }
+  void CmEraHeisei() { ChooseEra(2); }
+  void CmIntroduction() { OpenHelp(4); }
+  void CmCautions() { OpenHelp(3); }
+  void CmGraphHelp() { OpenHelp(6); }
+  void CmHelpTopics();
+  void ChooseCursorSet(int set);
+  void ChooseEra(int chosen);
+  void OpenHelp(unsigned long context);
 
   // Messages.
   win::LRESULT EvSubWinMoved(win::WPARAM x, win::LPARAM y);
@@ -133,6 +146,7 @@ class TNoksWin : public win::TFrameWindow {
   void EvLButtonUp(unsigned keys, const win::TPoint& point);
   void EvRButtonDown(unsigned keys, const win::TPoint& point);
   void DropBoundary(const win::TPoint& point);
+  void AbandonDrag();
   int HitBoundaryAt(const win::TPoint& point) const;
   int RawTotalAtX(int x) const;
   win::TRect ClientOnScreen() const;

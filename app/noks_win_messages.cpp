@@ -4,7 +4,6 @@
 #include "platform/clipboard.h"
 #include "platform/clipboard_chain.h"
 #include "platform/drop_files.h"
-#include "platform/help.h"
 #include "platform/menu.h"
 #include "platform/messages.h"
 #include "resources/command_ids.h"
@@ -29,6 +28,16 @@ const win::TResponseTable TNoksWin::responseTable{
         win::OnCommand(cmd::kPaste, &TNoksWin::CmPaste),
         win::OnCommand(cmd::kDistribution, &TNoksWin::CmDistribution),
         win::OnCommand(cmd::kView, &TNoksWin::CmView),
+        win::OnCommand(cmd::kCursorBird, &TNoksWin::CmCursorBird),
+        win::OnCommand(cmd::kCursorRocket, &TNoksWin::CmCursorRocket),
+        win::OnCommand(cmd::kCursorSimple, &TNoksWin::CmCursorSimple),
+        win::OnCommand(cmd::kEraSpace, &TNoksWin::CmEraSpace),
+        win::OnCommand(cmd::kEraWestern, &TNoksWin::CmEraWestern),
+        win::OnCommand(cmd::kEraHeisei, &TNoksWin::CmEraHeisei),
+        win::OnCommand(cmd::kIntroduction, &TNoksWin::CmIntroduction),
+        win::OnCommand(cmd::kHelpTopics, &TNoksWin::CmHelpTopics),
+        win::OnCommand(cmd::kCautions, &TNoksWin::CmCautions),
+        win::OnCommand(cmd::kGraphHelp, &TNoksWin::CmGraphHelp),
         win::OnMessage(kSubWinMoved, &TNoksWin::EvSubWinMoved),
         win::OnMessage(kSubWinClosing, &TNoksWin::EvSubWinClosing),
         win::OnMessage(kReadClipboard, &TNoksWin::EvReadClipboard),
@@ -87,6 +96,6 @@ void TNoksWin::EvWindowPosChanged(const win::WINDOWPOS& position) {
 }
 
 win::LRESULT TNoksWin::EvHelp(win::WPARAM, win::LPARAM) {
-  win::WinHelp(GetHandle(), helpPath, win::HELP_CONTEXT, kHelpOnMainWindow);
+  OpenHelp(kHelpOnMainWindow);
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include "core_texts.h"
 #include "dialogs/distribution_window.h"
 #include "main_window_fixture.h"
+#include "platform/cursor_clip.h"
 #include "platform/encoding.h"
 #include "platform/memory_clipboard.h"
 #include "platform/menu.h"
@@ -404,6 +406,27 @@ TEST_F(MainWindow, DistributionWindowFollowsTheSheetAndItsCommand) {
 
 namespace {
 
+TEST_F(MainWindow, AClosedDistributionWindowStaysClosedAcrossPastes) {
+  WriteNormalSettings();
+  clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
+  Start();
+  ASSERT_TRUE(window->subWin && window->subWin->IsWindow());
+  window->subWin->SendMessage(win::WM_CLOSE);  // its close box
+  Settle();
+  EXPECT_FALSE(window->subWinShown);
+  window->SendMessage(win::WM_USER + 6);
+  Settle();
+  ASSERT_EQ(window->data->dataPresent, 1);
+  EXPECT_FALSE(window->subWin && window->subWin->IsWindow());
+  window->SendMessage(win::WM_COMMAND, cmd::kDistribution);
+  Settle();
+  EXPECT_TRUE(window->subWin && window->subWin->IsWindow());
+}
+
+}  // namespace
+
+namespace {
+
 // Dragging with mouse messages on a 640-pixel window (client 632 × 434, so
 // B = 434 and the hit band is rows 374 to 392): full mark 100 gives
 // s = 6.2 and x(v) = trunc(6.2 v + 10); RawTotalAt(x) = trunc(100 / 620 × (x − 9)).
@@ -519,6 +542,41 @@ TEST_F(BoundaryDrag, TheDistributionWindowShowsTheTentativeValue) {
   Mouse(win::WM_LBUTTONUP, 360);
   EXPECT_EQ(window->subWin->upperBound[1], 56);
   EXPECT_EQ(window->subWin->counts[1], window->data->headcount[1]);
+}
+
+TEST_F(BoundaryDrag, ADropInThePrintImageViewRepaintsTheWholeWindow) {
+  StartWithBounds({-1, 50, 60, 70, 80, 100});
+  window->SendMessage(win::WM_COMMAND, cmd::kView);
+  Settle();
+  Mouse(win::WM_LBUTTONDOWN, 320);
+  Mouse(win::WM_MOUSEMOVE, 500);
+  Mouse(win::WM_LBUTTONUP, 500);
+  Settle();
+  // No tick band in the standard view's background colour; the old line at
+  // x(50) = 320 is gone and the new one at x(79) = 499 is drawn.
+  QImage surface = win::ClientSurface(window->GetHandle());
+  EXPECT_EQ(surface.pixel(2, 384), qRgb(255, 255, 255));
+  EXPECT_NE(surface.pixel(320, 380), qRgb(255, 0, 0));
+  EXPECT_EQ(surface.pixel(499, 380), qRgb(255, 0, 0));
+}
+
+TEST_F(BoundaryDrag, AModalBoxEndsADragAsIfItHadNeverBegun) {
+  StartWithBounds({-1, 50, 60, 70, 80, 100});
+  Mouse(win::WM_LBUTTONDOWN, 320);
+  Mouse(win::WM_MOUSEMOVE, 360);
+  ASSERT_EQ(window->subWin->upperBound[1], 56);
+  win::TRect confined;
+  ASSERT_TRUE(win::GetClipCursor(confined));
+  QDialog box;
+  box.setModal(true);
+  box.show();
+  EXPECT_FALSE(win::GetClipCursor(confined));
+  EXPECT_EQ(window->dragLevel, 0);
+  EXPECT_EQ(window->subWin->upperBound[1], 50) << "the tentative value is given up";
+  box.close();
+  Mouse(win::WM_LBUTTONUP, 360);
+  EXPECT_EQ(Bounds(), (std::vector<int>{-1, 50, 60, 70, 80, 100}));
+  EXPECT_FALSE(window->dirty);
 }
 
 }  // namespace

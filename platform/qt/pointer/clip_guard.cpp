@@ -33,9 +33,13 @@ bool IsPopup(QObject* object) {
 }
 
 // The program window the rectangle lies in: the grab is taken through it.
+// The active window comes first, so that another window lying over the
+// rectangle does not take the grab.
 QWidget* WindowAt(const QRect& pixels) {
+  QWidget* active = QApplication::activeWindow();
+  if (active && active->frameGeometry().contains(pixels.center())) return active;
   QWidget* window = QApplication::topLevelAt(pixels.center());
-  return window ? window : QApplication::activeWindow();
+  return window ? window : active;
 }
 
 }  // namespace

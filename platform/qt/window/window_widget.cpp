@@ -152,6 +152,8 @@ void TWindowWidget::SetMenuBar(QWidget* menuBar) {
   menuBar_ = menuBar;
   if (!menuBar) return;
   menuBar->setParent(this);
+  // The window's cursor is the client area's; the menu bar keeps the arrow.
+  menuBar->setCursor(Qt::ArrowCursor);
   menuBar->setGeometry(0, 0, width(), MenuBarHeight());
   menuBar->show();
 }

@@ -16,18 +16,20 @@ QStringList PagesFound(const THelpSearch& search, const char* query) {
 TEST(HelpSearchTest, FindsTopicsByTheWordsOfTheirTitleAndText) {
   THelpSearch search;
   search.Load(SourcePagesFolder());
-  const QString both2and4[] = {QStringLiteral("context_2.html"), QStringLiteral("context_4.html")};
+  const QString p2 = QStringLiteral("context_2.html"), p3 = QStringLiteral("context_3.html"),
+                p4 = QStringLiteral("context_4.html"), p6 = QStringLiteral("context_6.html");
   const struct {
     const char* query;
     QStringList pages;
   } cases[] = {
-      {"人数分布ウィンドウ", {both2and4[1]}},    // text of one page
-      {"満点を越える", {both2and4[0]}},          // text of the other
-      {"入門", {both2and4[1]}},                  // title; the contents page is not a topic
-      {"Ctrl+V", {both2and4[0], both2and4[1]}},  // both, in context order
-      {"ｃｔｒｌ＋ｃ", {both2and4[1]}},          // full-width and upper case fold
-      {"境目　保存", {both2and4[1]}},            // every word, full-width space between
-      {"境目 クリップボードが空", {}},           // the words are on different pages
+      {"成績管理ソフト", {p4}},          // text of one page
+      {"満点を越える", {p2}},            // text of another
+      {"入門", {p4}},                    // title; the contents page is not a topic
+      {"人数分布ウィンドウ", {p4, p6}},  // two pages, in context order
+      {"Ctrl+V", {p2, p4}},
+      {"ｃｔｒｌ＋ｃ", {p3, p4}},       // full-width and upper case fold
+      {"境目　保存", {p3, p4}},         // every word, full-width space between
+      {"境目 クリップボードが空", {}},  // the words are on different pages
       {"  ", {}},
   };
   for (const auto& c : cases) {

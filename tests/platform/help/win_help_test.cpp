@@ -161,7 +161,7 @@ TEST_F(WinHelpTest, SearchListsMatchingTopicsAndOpensTheChosenOne) {
   QListWidget* results = Window().SearchResults();
   EXPECT_FALSE(results->isVisible());
 
-  TypeJapanese(Window().SearchField(), Utf8("人数分布"));
+  TypeJapanese(Window().SearchField(), Utf8("成績管理ソフト"));
   ASSERT_TRUE(results->isVisible());
   ASSERT_EQ(results->count(), 1);
   EXPECT_EQ(results->item(0)->text(), Utf8("ノクサ入門"));

@@ -7,6 +7,7 @@
 #include "platform/frame_window.h"
 #include "platform/pointer.h"
 #include "platform/qt/hwnd_cast.h"
+#include "platform/qt/window_host.h"
 #include "test_windows.h"
 
 namespace {
@@ -74,6 +75,18 @@ TEST(Pointer, ClientPointsMapToTheScreenAndBack) {
   EXPECT_EQ(point, (win::TPoint{expected.x(), expected.y()}));
   window.ScreenToClient(point);
   EXPECT_EQ(point, (win::TPoint{5, 7}));
+}
+
+// A cursor the program sets is the client area's; the menu bar keeps the arrow.
+TEST(Pointer, TheMenuBarHasACursorOfItsOwn) {
+  TPaintRecorder window;
+  window.AssignMenu("IDM_MENU_1");
+  CreateAndShow(window);
+  auto* menuBar = new QWidget;
+  win::SetMenuBarWidget(window.GetHandle(), menuBar);
+  ToWidget(window.GetHandle())->setCursor(Qt::CrossCursor);
+  EXPECT_TRUE(menuBar->testAttribute(Qt::WA_SetCursor));
+  EXPECT_EQ(menuBar->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST(Pointer, SetCursorPosMovesWhatGetCursorPosReads) {
