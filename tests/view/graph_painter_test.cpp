@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "core_texts.h"
 #include "graph_surface.h"
@@ -47,17 +49,22 @@ int CountRight(const TGraphSurface& s, QRgb colour, int left, int top, int botto
   return s.CountIn(colour, win::TRect(left, top, s.Image().width(), bottom));
 }
 
-// A device that reports 16 colours, as a 16-colour display does.
-class TSixteenColourDevice : public win::TImageDevice {
+// A device that reports the given number of colours, as a 16-colour
+// display reports 16.
+class TColourCountDevice : public win::TImageDevice {
  public:
-  using win::TImageDevice::TImageDevice;
-  int NumColors() const override { return 16; }
+  TColourCountDevice(std::function<QImage*()> image, int colours)
+      : win::TImageDevice(std::move(image)), colours_(colours) {}
+  int NumColors() const override { return colours_; }
+
+ private:
+  int colours_;
 };
 
-class TSixteenColourDC : public win::TDC {
+class TColourCountDC : public win::TDC {
  public:
-  explicit TSixteenColourDC(QImage* image)
-      : win::TDC(std::make_unique<TSixteenColourDevice>([image] { return image; })) {}
+  TColourCountDC(QImage* image, int colours)
+      : win::TDC(std::make_unique<TColourCountDevice>([image] { return image; }, colours)) {}
 };
 
 QImage PictureImage(std::string_view name) { return win::TBitmap(name).Data().image; }
@@ -245,7 +252,7 @@ TEST(GraphPainter, FewColourDeviceGetsTheSixteenColourPicture) {
   TenEvenLevels(s.data);
   QImage surface(700, 500, QImage::Format_RGB32);
   surface.fill(Qt::white);
-  TSixteenColourDC dc(&surface);
+  TColourCountDC dc(&surface, 16);
   s.Paint(640, 100, TGraphView::Standard, &dc);
   // IDB_BITMAP_2 (372 × 370) at trunc((640 − 372) × 0.5) = 134, (420 − 370) / 2 = 25.
   EXPECT_EQ(surface.pixel(0, 0), kFewColourPage);
@@ -255,6 +262,20 @@ TEST(GraphPainter, FewColourDeviceGetsTheSixteenColourPicture) {
   ASSERT_EQ(picture.size(), QSize(372, 370));
   EXPECT_EQ(surface.pixel(134, 25), picture.pixel(0, 0));
   EXPECT_EQ(surface.pixel(505, 25), picture.pixel(371, 0));
+}
+
+// More than 20 colours is a true-colour device.
+TEST(GraphPainter, TwentyColoursIsTheLastFewColourDevice) {
+  for (const auto& [colours, page] : {std::pair{20, kFewColourPage}, {21, kTrueColourPage}}) {
+    SCOPED_TRACE(colours);
+    TGraphSurface s;
+    TenEvenLevels(s.data);
+    QImage surface(700, 500, QImage::Format_RGB32);
+    surface.fill(Qt::white);
+    TColourCountDC dc(&surface, colours);
+    s.Paint(640, 100, TGraphView::Standard, &dc);
+    EXPECT_EQ(surface.pixel(0, 0), page);
+  }
 }
 
 TEST(GraphPainter, PrintImageFillsNothing) {
