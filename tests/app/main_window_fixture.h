@@ -19,6 +19,7 @@
 #include "core_texts.h"
 #include "platform/encoding.h"
 #include "platform/memory_clipboard.h"
+#include "sheet_text.h"
 #include "support/scripted_modal_seam.h"
 
 using Kind = TScriptedModalSeam::TFileDialogKind;
@@ -55,6 +56,14 @@ class MainWindow : public testing::Test {
     ASSERT_TRUE(window->Create());
     window->Show(win::SW_SHOW);
     Settle();
+  }
+
+  // A normal start with the two-class sheet on the clipboard: its graph.
+  void StartWithTwoClassSheet(float windowWidth = 924.0f) {
+    WriteNormalSettings("", windowWidth);
+    clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
+    Start();
+    ASSERT_EQ(window->data->dataPresent, 1);
   }
 
   void Settle() {

@@ -12,12 +12,7 @@ namespace {
 
 class Options : public MainWindow {
  protected:
-  void SetUp() override {
-    WriteNormalSettings();
-    clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
-    Start();
-    ASSERT_EQ(window->data->dataPresent, 1);
-  }
+  void SetUp() override { StartWithTwoClassSheet(); }
   void TearDown() override {
     win::WinHelp(window->GetHandle(), window->helpPath, win::HELP_QUIT, 0);
   }

@@ -32,10 +32,7 @@ class PrintImageView : public MainWindow {
  protected:
   void SetUp() override {
     localTime = FirstOfDecember2021;
-    WriteNormalSettings("", 640.0f);
-    clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
-    Start();
-    ASSERT_EQ(window->data->dataPresent, 1);
+    StartWithTwoClassSheet(640.0f);
   }
   int RunningTimers() const {
     int running = 0;
@@ -102,10 +99,7 @@ TEST_F(PrintImageView, EachTickWritesTheStampInTheEraInForce) {
 class LevelFileDrop : public MainWindow {
  protected:
   void SetUp() override {
-    WriteNormalSettings();
-    clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
-    Start();
-    ASSERT_EQ(window->data->dataPresent, 1);
+    StartWithTwoClassSheet();
     first = WriteLevels("first.nks", "79");
     second = WriteLevels("second.nks", "75");
   }
