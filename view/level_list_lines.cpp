@@ -41,12 +41,18 @@ TStatisticsLines LevelListStatistics(const TNoksData& data) {
     levelSum += k * data.headcount[k];
     students += data.headcount[k];
   }
-  const double averageLevel = students > 0 ? static_cast<double>(levelSum) / students : 0.0;
+  const long rawSum = TruncToInt(data.rawTotalSum);
   TStatisticsLines lines;
-  lines.levelSums =
-      FormatFigures(kLevelSumsFormat, levelSum, students, FormatOneDecimal(averageLevel).c_str());
-  lines.rawTotals = FormatFigures(kRawTotalsFormat, static_cast<long>(TruncToInt(data.rawTotalSum)),
-                                  FormatOneDecimal(data.averageTotal).c_str());
+  if (students > 0) {
+    const double averageLevel = static_cast<double>(levelSum) / students;
+    lines.levelSums =
+        FormatFigures(kLevelSumsFormat, levelSum, students, FormatOneDecimal(averageLevel).c_str());
+    lines.rawTotals =
+        FormatFigures(kRawTotalsFormat, rawSum, FormatOneDecimal(data.averageTotal).c_str());
+  } else {
+    lines.levelSums = FormatFigures(kLevelSumsNoStudentFormat, levelSum, students);
+    lines.rawTotals = FormatFigures(kRawTotalsNoStudentFormat, rawSum);
+  }
   const int missing = data.rowCount - data.classCount - students;
   lines.missing = missing > 0 ? FormatFigures(kMissingFormat, missing) : std::string(kNoneMissing);
   return lines;

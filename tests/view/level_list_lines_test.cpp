@@ -61,4 +61,15 @@ TEST(LevelListStatistics, RoundHalfUpAndCountTheMissing) {
   EXPECT_EQ(LevelListStatistics(f.data).missing, Sjis("評価を欠く生徒はいません。"));
 }
 
+TEST(LevelListStatistics, NoStudentInAnyLevelHasNoAverage) {
+  TRecordFixture f(5);
+  f.data.rawTotalSum = 0.0;
+  f.data.rowCount = 4;
+  f.data.classCount = 1;
+  TStatisticsLines lines = LevelListStatistics(f.data);
+  EXPECT_EQ(lines.levelSums, Sjis("合計：  0 、人数：  0 、平均：--- 、"));
+  EXPECT_EQ(lines.rawTotals, Sjis("素点合計：0 、素点平均：---、"));
+  EXPECT_EQ(lines.missing, Sjis("3 人が評価を欠きます。"));
+}
+
 }  // namespace
