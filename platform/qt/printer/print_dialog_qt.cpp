@@ -49,6 +49,9 @@ bool RunPrintDialog(QWidget* owner, TPrintDialogData& data) {
     data.printerName = printerName;
     return true;
   }
+  if (!data.outputFile.empty()) {
+    printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(data.outputFile)));
+  }
   QPrintDialog dialog(&printer, owner);
   SetUpPrintDialog(dialog, data);
   if (dialog.exec() != QDialog::Accepted) return false;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QPrintDialog>
@@ -282,6 +284,56 @@ TEST(QtPrintDialog, OffersAPageRangeOnlyWhenThePrintoutHasOne) {
   EXPECT_TRUE(dialog.testOption(QAbstractPrintDialog::PrintPageRange));
   EXPECT_EQ(dialog.minPage(), 1);
   EXPECT_EQ(dialog.maxPage(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Accepts the modal dialog that is up, once it is, after `choose` has
+// worked on it.
+void AcceptTheDialogWhenShown(std::function<void(QWidget&)> choose = {}) {
+  QTimer::singleShot(0, [choose] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      if (choose) choose(*dialog);
+      dialog->accept();
+    } else {
+      AcceptTheDialogWhenShown(choose);
+    }
+  });
+}
+
+// Qt's page set-up dialog works on the PDF printer too (it says it cannot,
+// on standard error, and does).
+TEST(QtPrintDialog, PageSetUpOnThePdfPrinterGivesBackTheChosenPaper) {
+  win::TPrintDialogData data;
+  data.Flags = win::PD_PRINTSETUP | win::PD_NOPAGENUMS;
+  data.paperSize = win::DMPAPER_B5;
+  data.orientation = win::DMORIENT_LANDSCAPE;
+  bool chosen = false;
+  AcceptTheDialogWhenShown([&chosen](QWidget& dialog) {
+    auto* sizes = dialog.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+    if (!sizes) return;
+    const int letter = sizes->findText(QStringLiteral("Letter"), Qt::MatchStartsWith);
+    sizes->setCurrentIndex(letter);
+    chosen = letter >= 0 && sizes->currentText().startsWith(QStringLiteral("Letter /"));
+  });
+  ASSERT_TRUE(win::RunPrintDialog(nullptr, data));
+  ASSERT_TRUE(chosen) << "no page size to choose";
+  EXPECT_EQ(data.paperSize, win::DMPAPER_LETTER);
+  EXPECT_EQ(data.orientation, win::DMORIENT_LANDSCAPE);
+  EXPECT_EQ(data.printerName, "");
+}
+
+TEST(QtPrintDialog, PrintingToAFileNamesTheFileForTheJob) {
+  QTemporaryDir folder;
+  win::TPrintDialogData data;
+  data.Flags = kNoRange;
+  data.outputFile = folder.filePath(QStringLiteral("chosen.pdf")).toStdString();
+  AcceptTheDialogWhenShown();
+  ASSERT_TRUE(win::RunPrintDialog(nullptr, data));
+  EXPECT_EQ(data.outputFile, folder.filePath(QStringLiteral("chosen.pdf")).toStdString());
+  EXPECT_EQ(data.paperSize, win::DMPAPER_A4);
 }
 
 }  // namespace
