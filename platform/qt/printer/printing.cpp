@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QWidget>
 #include <climits>
 #include <optional>
@@ -49,6 +50,9 @@ std::optional<std::string> AskForPdfFile(const TWindow* parent, const TPrintout&
   request.defaultExtension = "*.pdf";
   request.title = printing_texts::kPdfDialogTitle;
   request.fileName = Cp932ToUtf8(printout.GetTitle()) + ".pdf";
+  request.initialFolder =
+      QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+          .toStdString();
   request.flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
   return ModalSeam().FileDialog(request);
 }
@@ -116,7 +120,8 @@ int PrintDocument(TPrintout& printout, TPrintDC& dc, const TPrinterAbortDlg& dia
     if (error) device.abort();
     if (!painter.end() && !error) error = SP_ERROR;
     // What was written of a failed job is no document.
-    if (error && !target.file.empty()) QFile::remove(QString::fromStdString(target.file));
+    if (error && !target.file.empty())
+      QFile::remove(QFile::decodeName(QByteArray::fromStdString(target.file)));
   }
   printout.EndDocument();
   return error;
