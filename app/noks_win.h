@@ -36,6 +36,9 @@ struct TNoksWinStart {
 };
 
 class TNoksWin : public win::TFrameWindow {
+  // Prints the client area through Paint.
+  friend class TWindowPrintout;
+
  public:
   explicit TNoksWin(const TNoksWinStart& start);
   ~TNoksWin() override;
@@ -123,6 +126,10 @@ class TNoksWin : public win::TFrameWindow {
   void ChooseCursorSet(int set);
   void ChooseEra(int chosen);
   void OpenHelp(unsigned long context);
+  void CmPrintGraph();
+  void CmPrintAtOnce();
+  void CmPageSetup();
+  void PrintGraph(bool prompt);
 
   // Messages.
   win::LRESULT EvSubWinMoved(win::WPARAM x, win::LPARAM y);

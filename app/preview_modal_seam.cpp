@@ -20,3 +20,5 @@ int TPreviewModalSeam::MessageBox(win::HWND, std::string_view text, std::string_
 std::optional<std::string> TPreviewModalSeam::FileDialog(const win::TFileDialogRequest&) {
   return std::nullopt;
 }
+
+bool TPreviewModalSeam::PrintDialog(win::HWND, win::TPrintDialogData&) { return false; }

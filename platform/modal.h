@@ -1,5 +1,5 @@
 // The one seam every modal interaction goes through: message boxes and the
-// common file dialogs (later also the print dialogs). The program calls
+// common file dialogs, the print and print-setup dialogs. The program calls
 // ModalSeam(); the Qt layer installs real dialogs, tests install a script that
 // states each prompt it expects and the answer to give.
 #pragma once
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "hwnd.h"
+#include "print_dialog.h"
 
 namespace win {
 
@@ -42,6 +43,10 @@ class TModalSeam {
                          unsigned type) = 0;
   // The chosen host path, or nullopt when cancelled.
   virtual std::optional<std::string> FileDialog(const TFileDialogRequest& request) = 0;
+  // The print dialog, or the print-setup dialog when data.Flags holds
+  // PD_PRINTSETUP. True on OK with the choice written into data; false on
+  // Cancel with data untouched.
+  virtual bool PrintDialog(HWND owner, TPrintDialogData& data) = 0;
 };
 
 // The seam in force; SetModalSeam(nullptr) restores the default one.

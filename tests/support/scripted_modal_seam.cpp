@@ -34,6 +34,8 @@ TScriptedModalSeam::~TScriptedModalSeam() {
   for (const TExpected& left : expected_) {
     if (const auto* box = std::get_if<TExpectedBox>(&left)) {
       ADD_FAILURE() << "message box never shown: " << box->text;
+    } else if (const auto* print = std::get_if<TExpectedPrintDialog>(&left)) {
+      ADD_FAILURE() << "print dialog never shown, flags " << print->flags;
     } else {
       const auto& dialog = std::get<TExpectedFileDialog>(left);
       ADD_FAILURE() << KindName(dialog.kind) << " dialog never shown: " << dialog.fileName;
@@ -91,4 +93,26 @@ std::optional<std::string> TScriptedModalSeam::FileDialog(const win::TFileDialog
   std::optional<std::string> answer = next->answer;
   expected_.pop_front();
   return answer;
+}
+
+TScriptedModalSeam& TScriptedModalSeam::ExpectPrintDialog(unsigned long flags,
+                                                          std::optional<TPrintChoice> answer) {
+  expected_.push_back(TExpectedPrintDialog{flags, std::move(answer)});
+  return *this;
+}
+
+bool TScriptedModalSeam::PrintDialog(win::HWND, win::TPrintDialogData& data) {
+  const TExpectedPrintDialog* next = Next<TExpectedPrintDialog>();
+  if (!next) {
+    ADD_FAILURE() << "unexpected print dialog, flags " << data.Flags;
+    return false;
+  }
+  EXPECT_EQ(data.Flags, next->flags) << "flags of the print dialog";
+  const std::optional<TPrintChoice> answer = next->answer;
+  expected_.pop_front();
+  if (!answer) return false;
+  data.paperSize = answer->paperSize;
+  data.orientation = answer->orientation;
+  data.outputFile = answer->outputFile;
+  return true;
 }

@@ -5,6 +5,7 @@
 // expected at the end fail the test.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -18,6 +19,12 @@ class TScriptedModalSeam : public win::TModalSeam {
  public:
   enum class TFileDialogKind { kOpen, kSave };
   using TFilter = std::vector<std::pair<std::string, std::string>>;
+  // What the user chooses in a print or print-setup dialog.
+  struct TPrintChoice {
+    std::int16_t paperSize;
+    std::int16_t orientation;
+    std::string outputFile;  // host path; empty: the printer (none: asked later)
+  };
 
   TScriptedModalSeam();
   ~TScriptedModalSeam() override;
@@ -29,10 +36,14 @@ class TScriptedModalSeam : public win::TModalSeam {
   // `answer` nullopt: the user cancels.
   TScriptedModalSeam& ExpectFileDialog(TFileDialogKind kind, TFilter filterUtf8,
                                        std::string fileName, std::optional<std::string> answer);
+  // A print dialog, or a print-setup dialog when `flags` holds
+  // PD_PRINTSETUP, shown with exactly those flags; `answer` nullopt: Cancel.
+  TScriptedModalSeam& ExpectPrintDialog(unsigned long flags, std::optional<TPrintChoice> answer);
 
   int MessageBox(win::HWND owner, std::string_view text, std::string_view caption,
                  unsigned type) override;
   std::optional<std::string> FileDialog(const win::TFileDialogRequest& request) override;
+  bool PrintDialog(win::HWND owner, win::TPrintDialogData& data) override;
 
  private:
   struct TExpectedBox {
@@ -46,7 +57,11 @@ class TScriptedModalSeam : public win::TModalSeam {
     std::string fileName;
     std::optional<std::string> answer;
   };
-  using TExpected = std::variant<TExpectedBox, TExpectedFileDialog>;
+  struct TExpectedPrintDialog {
+    unsigned long flags;
+    std::optional<TPrintChoice> answer;
+  };
+  using TExpected = std::variant<TExpectedBox, TExpectedFileDialog, TExpectedPrintDialog>;
 
   template <typename T>
   const T* Next() const;

@@ -4,6 +4,7 @@
 #include "message_box_dialog.h"
 #include "modal_hook_calls.h"
 #include "platform/qt/hwnd_cast.h"
+#include "platform/qt/printer/print_dialog_qt.h"
 
 namespace win {
 namespace {
@@ -26,6 +27,11 @@ std::optional<std::string> TQtModalSeam::FileDialog(const TFileDialogRequest& re
   RunPreModalHook();
   TFileDialog dialog(OwnerWindow(request.owner), request);
   return dialog.Run();
+}
+
+bool TQtModalSeam::PrintDialog(HWND owner, TPrintDialogData& data) {
+  RunPreModalHook();
+  return RunPrintDialog(OwnerWindow(owner), data);
 }
 
 }  // namespace win

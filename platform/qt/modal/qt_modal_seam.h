@@ -10,6 +10,7 @@ class TQtModalSeam : public TModalSeam {
   int MessageBox(HWND owner, std::string_view text, std::string_view caption,
                  unsigned type) override;
   std::optional<std::string> FileDialog(const TFileDialogRequest& request) override;
+  bool PrintDialog(HWND owner, TPrintDialogData& data) override;
 };
 
 }  // namespace win

@@ -20,9 +20,12 @@ QPrinterInfo DefaultPrinter() {
 
 TPrinter::TPrinter() : TPrinter(PrinterFor(DefaultPrinter())) {}
 
-TPrinter::TPrinter(std::string printerName, std::int16_t paperSize, std::int16_t orientation)
-    : printerName_(std::move(printerName)), paperSize_(paperSize), orientation_(orientation) {}
+TPrinter::TPrinter(std::string printerName, std::int16_t paperSize, std::int16_t orientation) {
+  data_.printerName = std::move(printerName);
+  data_.paperSize = paperSize;
+  data_.orientation = orientation;
+}
 
-std::string TPrinter::GetDeviceName() const { return Utf8ToCp932(printerName_); }
+std::string TPrinter::GetDeviceName() const { return Utf8ToCp932(data_.printerName); }
 
 }  // namespace win

@@ -32,21 +32,30 @@ TPrinter PrinterFor(const QPrinterInfo& printer) {
                   OrientationCode(device.pageLayout().orientation()));
 }
 
-void ApplyPrinterSetup(const TPrinter& setup, QPrinter& printer) {
-  if (setup.HasPrinter()) {
-    printer.setPrinterName(QString::fromStdString(setup.GetPrinterName()));
-  } else {
+void ApplyPrinterSetup(const TPrintDialogData& setup, QPrinter& printer) {
+  if (setup.printerName.empty()) {
     printer.setOutputFormat(QPrinter::PdfFormat);
+  } else {
+    printer.setPrinterName(QString::fromStdString(setup.printerName));
   }
-  printer.setPageSize(PageSizeOf(setup.GetPaperSize()));
-  printer.setPageOrientation(OrientationOf(setup.GetOrientation()));
+  printer.setPageSize(PageSizeOf(setup.paperSize));
+  printer.setPageOrientation(OrientationOf(setup.orientation));
+}
+
+void ApplyPrinterSetup(const TPrinter& setup, QPrinter& printer) {
+  ApplyPrinterSetup(setup.GetSetup(), printer);
+}
+
+void TakePrinterSetup(const QPrinter& printer, TPrintDialogData& setup) {
+  const QPageLayout layout = printer.pageLayout();
+  const bool hasPrinter = printer.outputFormat() == QPrinter::NativeFormat;
+  setup.printerName = hasPrinter ? printer.printerName().toStdString() : std::string();
+  setup.paperSize = PaperSizeCode(layout.pageSize());
+  setup.orientation = OrientationCode(layout.orientation());
 }
 
 void TakePrinterSetup(const QPrinter& printer, TPrinter& setup) {
-  const QPageLayout layout = printer.pageLayout();
-  const bool hasPrinter = printer.outputFormat() == QPrinter::NativeFormat;
-  setup = TPrinter(hasPrinter ? printer.printerName().toStdString() : std::string(),
-                   PaperSizeCode(layout.pageSize()), OrientationCode(layout.orientation()));
+  TakePrinterSetup(printer, setup.GetSetup());
 }
 
 }  // namespace win

@@ -22,8 +22,11 @@ TPrinter PrinterFor(const QPrinterInfo& printer);
 
 // Chooses the set-up's printer (the PDF file when there is none) and its
 // page size and orientation, keeping the printer's margins.
+void ApplyPrinterSetup(const TPrintDialogData& setup, QPrinter& printer);
 void ApplyPrinterSetup(const TPrinter& setup, QPrinter& printer);
-// What a print or page set-up dialog chose on the QPrinter.
+// What a print or page set-up dialog chose on the QPrinter: the printer
+// (none for a PDF file), the paper size and the orientation.
+void TakePrinterSetup(const QPrinter& printer, TPrintDialogData& setup);
 void TakePrinterSetup(const QPrinter& printer, TPrinter& setup);
 
 }  // namespace win

@@ -101,6 +101,36 @@ TEST(ScriptedModalSeam, ReportsADifferentTextStyleOrDialog) {
   EXPECT_NONFATAL_FAILURE(seam.FileDialog(SaveRequest("")), "open");
 }
 
+TEST(ScriptedModalSeam, PrintDialogsWriteTheChoiceOrLeaveTheDataOnCancel) {
+  TScriptedModalSeam seam;
+  seam.ExpectPrintDialog(
+          PD_PRINTSETUP | PD_NOPAGENUMS,
+          TScriptedModalSeam::TPrintChoice{DMPAPER_B5, DMORIENT_PORTRAIT, "/t/a.pdf"})
+      .ExpectPrintDialog(PD_NOPAGENUMS | PD_NOSELECTION, std::nullopt);
+  TPrintDialogData data;
+  data.Flags = PD_PRINTSETUP | PD_NOPAGENUMS;
+  data.orientation = DMORIENT_LANDSCAPE;
+  EXPECT_TRUE(ModalSeam().PrintDialog(nullptr, data));
+  EXPECT_EQ(data.paperSize, DMPAPER_B5);
+  EXPECT_EQ(data.orientation, DMORIENT_PORTRAIT);
+  EXPECT_EQ(data.outputFile, "/t/a.pdf");
+  data.Flags = PD_NOPAGENUMS | PD_NOSELECTION;
+  const TPrintDialogData before = data;
+  EXPECT_FALSE(ModalSeam().PrintDialog(nullptr, data));
+  EXPECT_EQ(data.paperSize, before.paperSize);
+  EXPECT_EQ(data.orientation, before.orientation);
+  EXPECT_EQ(data.outputFile, before.outputFile);
+}
+
+TEST(ScriptedModalSeam, ReportsAnUnexpectedOrDifferentPrintDialog) {
+  TScriptedModalSeam seam;
+  TPrintDialogData data;
+  data.Flags = PD_NOPAGENUMS;
+  EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(seam.PrintDialog(nullptr, data)), "unexpected print dialog");
+  seam.ExpectPrintDialog(PD_PRINTSETUP, std::nullopt);
+  EXPECT_NONFATAL_FAILURE(seam.PrintDialog(nullptr, data), "flags of the print dialog");
+}
+
 TEST(ScriptedModalSeam, ReportsExpectationsLeftOverAndRestoresTheSeam) {
   TModalSeam* before = &ModalSeam();
   EXPECT_NONFATAL_FAILURE(

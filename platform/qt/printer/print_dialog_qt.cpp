@@ -1,0 +1,70 @@
+#include "print_dialog_qt.h"
+
+#include <QFile>
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+#include "printer_setup.h"
+
+namespace win {
+namespace {
+
+bool RunPageSetup(QWidget* owner, QPrinter& printer) {
+  QPageSetupDialog dialog(&printer, owner);
+  dialog.setWindowTitle(QStringLiteral("ページ設定"));
+  return dialog.exec() == QDialog::Accepted;
+}
+
+// The page range and copies the print dialog chose.
+void TakeJobChoice(const QPrinter& printer, TPrintDialogData& data) {
+  data.Copies = printer.copyCount();
+  if (printer.printRange() == QPrinter::PageRange) {
+    data.Flags |= PD_PAGENUMS;
+    data.FromPage = printer.fromPage();
+    data.ToPage = printer.toPage();
+  } else {
+    data.Flags &= ~PD_PAGENUMS;
+  }
+}
+
+}  // namespace
+
+void SetUpPrintDialog(QPrintDialog& dialog, const TPrintDialogData& data) {
+  QAbstractPrintDialog::PrintDialogOptions options =
+      QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize;
+  if (!(data.Flags & PD_NOPAGENUMS)) options |= QAbstractPrintDialog::PrintPageRange;
+  if (!(data.Flags & PD_NOSELECTION)) options |= QAbstractPrintDialog::PrintSelection;
+  dialog.setOptions(options);
+  if (!(data.Flags & PD_NOPAGENUMS)) dialog.setMinMax(data.MinPage, data.MaxPage);
+  dialog.setWindowTitle(QStringLiteral("印刷"));
+}
+
+bool RunPrintDialog(QWidget* owner, TPrintDialogData& data) {
+  QPrinter printer(QPrinter::HighResolution);
+  ApplyPrinterSetup(data, printer);
+  if (data.Flags & PD_PRINTSETUP) {
+    if (!RunPageSetup(owner, printer)) return false;
+    const std::string printerName = data.printerName;
+    TakePrinterSetup(printer, data);
+    data.printerName = printerName;
+    return true;
+  }
+  if (!data.outputFile.empty()) {
+    printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(data.outputFile)));
+  }
+  QPrintDialog dialog(&printer, owner);
+  SetUpPrintDialog(dialog, data);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  // Printing to a file keeps the printer for later jobs.
+  const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+  const std::string printerName = data.printerName;
+  TakePrinterSetup(printer, data);
+  if (toFile) {
+    data.printerName = printerName;
+    data.outputFile = QFile::encodeName(printer.outputFileName()).toStdString();
+  }
+  TakeJobChoice(printer, data);
+  return true;
+}
+
+}  // namespace win

@@ -1,0 +1,209 @@
+// TPrinter::Print: the print dialog, the printing dialog and the job on a
+// QPrinter. Each page is drawn into the printer device context's page image
+// first and put on the QPrinter after; the QPrinter's document begins only
+// with the first finished page, so a job cancelled before it leaves nothing
+// behind, neither a half PDF file nor a job in the print queue.
+#include <QCoreApplication>
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QWidget>
+#include <climits>
+#include <optional>
+#include <utility>
+
+#include "platform/encoding.h"
+#include "platform/modal.h"
+#include "platform/print_dc.h"
+#include "platform/printer.h"
+#include "platform/printer_abort_dialog.h"
+#include "platform/printout.h"
+#include "platform/qt/dc_device.h"
+#include "platform/qt/hwnd_cast.h"
+#include "platform/window.h"
+#include "printer_setup.h"
+#include "printing_format.h"
+#include "printing_texts.h"
+
+namespace win {
+namespace {
+
+// Pages are drawn at 300 dots per inch, whatever the printer offers: an A4
+// page image then takes 35 MB, not the half gigabyte of 1200 dpi.
+constexpr int kPrintDotsPerInch = 300;
+
+HWND HandleOf(const TWindow* window) { return window ? window->GetHandle() : nullptr; }
+
+// Lets the printing dialog and the rest of the program run between the
+// steps of a job, as the spooler's abort procedure does.
+void KeepEventsGoing() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+std::optional<std::string> AskForPdfFile(const TWindow* parent, const TPrintout& printout) {
+  TFileDialogRequest request;
+  request.owner = HandleOf(parent);
+  request.forOpen = false;
+  request.filter = {{std::string(printing_texts::kPdfFilter), "*.pdf"}};
+  request.defaultExtension = "*.pdf";
+  request.title = printing_texts::kPdfDialogTitle;
+  request.fileName = Cp932ToUtf8(printout.GetTitle()) + ".pdf";
+  request.initialFolder =
+      QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+          .toStdString();
+  request.flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
+  return ModalSeam().FileDialog(request);
+}
+
+struct TJobTarget {
+  const TPrintDialogData& setup;
+  std::string file;  // host path of the PDF file; empty: the printer
+};
+
+void SetUpDevice(const TJobTarget& target, const TPrintout& printout, QPrinter& device) {
+  ApplyPrinterSetup(target.setup, device);
+  if (!target.file.empty()) {
+    device.setOutputFormat(QPrinter::PdfFormat);
+    device.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(target.file)));
+  }
+  device.setResolution(kPrintDotsPerInch);
+  device.setDocName(QString::fromStdString(Cp932ToUtf8(printout.GetTitle())));
+  device.setCopyCount(target.setup.Copies);
+}
+
+// The printing dialog's "%s (%s)": the printer and its port, or for a PDF
+// file "PDF" and the file.
+std::pair<std::string, std::string> DeviceAndPort(const TJobTarget& target) {
+  if (!target.file.empty())
+    return {std::string(printing_texts::kPdfDevice), Utf8ToCp932(target.file)};
+  return {Utf8ToCp932(target.setup.printerName), std::string(printing_texts::kCupsPort)};
+}
+
+std::pair<int, int> PageRange(const TPrintDialogData& setup) {
+  if (setup.Flags & PD_PAGENUMS) return {setup.FromPage, setup.ToPage};
+  if (setup.MinPage > 0) return {setup.MinPage, setup.MaxPage};
+  return {1, INT_MAX};
+}
+
+// The pages of the range that the printout has, each drawn and then put on
+// the device; the device's document begins with the first of them.
+int PrintPages(TPrintout& printout, TPrintDC& dc, const TPrinterAbortDlg& dialog,
+               std::pair<int, int> range, QPrinter& device, QPainter& painter) {
+  for (int page = range.first; page <= range.second && printout.HasPage(page); ++page) {
+    dc.ClearPage();
+    TRect rect({0, 0}, dc.GetPageSize());
+    printout.PrintPage(page, rect, 0);
+    KeepEventsGoing();
+    if (dialog.IsCancelled()) return SP_APPABORT;
+    if (!painter.isActive()) {
+      if (!painter.begin(&device)) return SP_ERROR;
+      // A PDF keeps the page's pixels as drawn, not as JPEG.
+      painter.setRenderHint(QPainter::LosslessImageRendering);
+    } else if (!device.newPage()) {
+      return SP_ERROR;
+    }
+    painter.drawImage(0, 0, *dc.Device().Image());
+  }
+  return 0;
+}
+
+int PrintDocument(TPrintout& printout, TPrintDC& dc, const TPrinterAbortDlg& dialog,
+                  const TJobTarget& target, QPrinter& device) {
+  const std::pair<int, int> range = PageRange(target.setup);
+  printout.BeginDocument(range.first, range.second, 0);
+  QPainter painter;
+  int error = dialog.IsCancelled() ? SP_APPABORT : 0;
+  if (!error) error = PrintPages(printout, dc, dialog, range, device, painter);
+  if (painter.isActive()) {
+    if (error) device.abort();
+    if (!painter.end() && !error) error = SP_ERROR;
+    // What was written of a failed job is no document.
+    if (error && !target.file.empty())
+      QFile::remove(QFile::decodeName(QByteArray::fromStdString(target.file)));
+  }
+  printout.EndDocument();
+  return error;
+}
+
+int RunJob(TWindow* parent, TPrintout& printout, const TJobTarget& target) {
+  QPrinter device(QPrinter::HighResolution);
+  SetUpDevice(target, printout, device);
+  const QRect page = device.pageRect(QPrinter::DevicePixel).toRect();
+  TPrintDC dc({page.width(), page.height()}, device.resolution());
+  if (!dc.IsValid()) return SP_OUTOFMEMORY;
+  printout.SetPrintParams(&dc, dc.GetPageSize());
+  const auto [deviceName, port] = DeviceAndPort(target);
+  TPrinterAbortDlg dialog(parent, printout.GetTitle(), deviceName, port);
+  if (dialog.Create()) {
+    // The parent takes no input while its job runs.
+    ToWidget(dialog.GetHandle())->setWindowModality(Qt::WindowModal);
+    dialog.Show(SW_SHOW);
+  }
+  KeepEventsGoing();
+  printout.BeginPrinting();
+  const int error = PrintDocument(printout, dc, dialog, target, device);
+  printout.EndPrinting();
+  dialog.Destroy();
+  return error;
+}
+
+std::string_view ErrorText(int error) {
+  switch (error) {
+    case SP_ERROR:
+      return printing_texts::kErrorGeneral;
+    case SP_APPABORT:
+      return printing_texts::kErrorCancelled;
+    case SP_USERABORT:
+      return printing_texts::kErrorStoppedInManager;
+    case SP_OUTOFDISK:
+      return printing_texts::kErrorOutOfDisk;
+    case SP_OUTOFMEMORY:
+      return printing_texts::kErrorOutOfMemory;
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
+  error_ = 0;
+  PreparePageRange(printout);
+  if (prompt && TPrintDialog(parent, data_).Execute() != IDOK) return false;
+  TJobTarget target{data_, std::exchange(data_.outputFile, {})};
+  if (!HasPrinter() && target.file.empty()) {
+    std::optional<std::string> file = AskForPdfFile(parent, printout);
+    if (!file) return false;
+    target.file = std::move(*file);
+  }
+  error_ = RunJob(parent, printout, target);
+  if (error_ != 0) ReportError(parent, printout);
+  return error_ == 0;
+}
+
+// The print dialog offers a page range only for a printout that has one,
+// and a selection only for one that names it.
+void TPrinter::PreparePageRange(TPrintout& printout) {
+  int minPage = 0, maxPage = 0, selFromPage = 0, selToPage = 0;
+  printout.GetDialogInfo(minPage, maxPage, selFromPage, selToPage);
+  unsigned long flags = data_.Flags & ~(PD_PRINTSETUP | PD_PAGENUMS | PD_SELECTION);
+  flags = minPage ? flags & ~PD_NOPAGENUMS : flags | PD_NOPAGENUMS;
+  flags = selFromPage ? flags & ~PD_NOSELECTION : flags | PD_NOSELECTION;
+  data_.Flags = flags;
+  data_.MinPage = minPage;
+  data_.MaxPage = maxPage;
+  data_.FromPage = minPage;
+  data_.ToPage = maxPage;
+}
+
+void TPrinter::ReportError(TWindow* parent, const TPrintout& printout) const {
+  const std::string_view reason = ErrorText(error_);
+  if (reason.empty()) return;
+  ModalSeam().MessageBox(HandleOf(parent),
+                         FillIn(printing_texts::kPrintError, {printout.GetTitle(), reason}),
+                         printing_texts::kPrintErrorCaption, MB_ICONSTOP);
+}
+
+}  // namespace win

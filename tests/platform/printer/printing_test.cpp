@@ -1,0 +1,339 @@
+// Printing a printout with TPrinter: the print dialog, the PDF file asked
+// for without a printer, the job's steps, the printing dialog and its
+// Cancel button, and the print error message.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "pdf_file.h"
+#include "platform/dc.h"
+#include "platform/encoding.h"
+#include "platform/print_dc.h"
+#include "platform/printer.h"
+#include "platform/printout.h"
+#include "platform/qt/dc_device.h"
+#include "platform/qt/printer/print_dialog_qt.h"
+#include "support/scripted_modal_seam.h"
+
+namespace {
+
+using Kind = TScriptedModalSeam::TFileDialogKind;
+
+const TScriptedModalSeam::TFilter kPdfFilter = {{"PDF ファイル(*.pdf)", "*.pdf"}};
+constexpr unsigned long kNoRange = win::PD_NOPAGENUMS | win::PD_NOSELECTION;
+
+// Records the steps it is taken through and fills its page with a red block
+// at its centre.
+class TRecordingPrintout : public win::TPrintout {
+ public:
+  explicit TRecordingPrintout(int pages = 1) : win::TPrintout("Probe"), pages_(pages) {}
+
+  void SetPrintParams(win::TPrintDC* printDc, win::TSize size) override {
+    steps.push_back("SetPrintParams");
+    win::TPrintout::SetPrintParams(printDc, size);
+  }
+  void GetDialogInfo(int& minPage, int& maxPage, int& selFrom, int& selTo) override {
+    win::TPrintout::GetDialogInfo(minPage, maxPage, selFrom, selTo);
+    if (noPages) minPage = maxPage = 0;
+  }
+  void BeginPrinting() override { steps.push_back("BeginPrinting"); }
+  void BeginDocument(int start, int end, unsigned) override {
+    steps.push_back("BeginDocument " + std::to_string(start) + ".." + std::to_string(end));
+  }
+  bool HasPage(int page) override {
+    steps.push_back("HasPage " + std::to_string(page));
+    return page <= pages_;
+  }
+  void PrintPage(int page, win::TRect& rect, unsigned) override {
+    steps.push_back("PrintPage " + std::to_string(page));
+    printedRect = rect;
+    const win::TSize size = GetPageSize();
+    dc->FillRect(win::TRect(size.cx / 4, size.cy / 4, size.cx * 3 / 4, size.cy * 3 / 4),
+                 win::TColor(255, 0, 0));
+    centre = QColor(dc->Device().Image()->pixel(size.cx / 2, size.cy / 2));
+    if (onPage) onPage();
+  }
+  void EndDocument() override { steps.push_back("EndDocument"); }
+  void EndPrinting() override { steps.push_back("EndPrinting"); }
+
+  bool noPages = false;
+  std::vector<std::string> steps;
+  win::TRect printedRect;
+  QColor centre;
+  std::function<void()> onPage;
+
+ private:
+  int pages_;
+};
+
+QWidget* PrintingDialog() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible() && widget->windowTitle() == QStringLiteral("印刷中")) return widget;
+  }
+  return nullptr;
+}
+
+QStringList LabelTexts(const QWidget* dialog) {
+  QStringList texts;
+  for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+    if (label->isVisibleTo(dialog) && !label->text().isEmpty()) texts << label->text();
+  }
+  return texts;
+}
+
+class Printing : public testing::Test {
+ protected:
+  std::string PdfPath(const char* name = "graph.pdf") const {
+    return folder_.filePath(QString::fromUtf8(name)).toStdString();
+  }
+  static bool Exists(const std::string& path) {
+    return QFile::exists(QString::fromStdString(path));
+  }
+
+  QTemporaryDir folder_;
+  TScriptedModalSeam seam;
+  win::TPrinter printer{{}, win::DMPAPER_A4, win::DMORIENT_LANDSCAPE};
+  TRecordingPrintout printout;
+};
+
+TEST(Printout, DefaultsAreOneUnbandedPage) {
+  TRecordingPrintout printout;
+  int minPage = -1, maxPage = -1, selFrom = -1, selTo = -1;
+  printout.win::TPrintout::GetDialogInfo(minPage, maxPage, selFrom, selTo);
+  EXPECT_EQ(minPage, 1);
+  EXPECT_EQ(maxPage, 1);
+  EXPECT_EQ(selFrom, 0);
+  EXPECT_EQ(selTo, 0);
+  EXPECT_TRUE(printout.win::TPrintout::HasPage(1));
+  EXPECT_FALSE(printout.win::TPrintout::HasPage(2));
+  EXPECT_FALSE(printout.win::TPrintout::HasPage(0));
+  EXPECT_FALSE(printout.WantBanding());
+  EXPECT_TRUE(printout.WantForceAllBands());
+  EXPECT_EQ(printout.GetTitle(), "Probe");
+  EXPECT_EQ(printout.GetPrintDC(), nullptr);
+}
+
+TEST(PrintDC, IsAWhitePageAtThePrintersResolution) {
+  win::TPrintDC dc({3300, 2400}, 300);
+  ASSERT_TRUE(dc.IsValid());
+  EXPECT_EQ(dc.GetDeviceCaps(win::HORZRES), 3300);
+  EXPECT_EQ(dc.GetDeviceCaps(win::VERTRES), 2400);
+  EXPECT_EQ(dc.GetDeviceCaps(win::LOGPIXELSX), 300);
+  EXPECT_EQ(dc.GetDeviceCaps(win::LOGPIXELSY), 300);
+  EXPECT_EQ(dc.Device().Image()->pixel(3299, 2399), qRgb(255, 255, 255));
+  // Under MM_ANISOTROPIC a logical pixel covers its share of the page.
+  dc.SetMapMode(win::MM_ANISOTROPIC);
+  dc.SetViewportExt({3300, 2400});
+  dc.SetWindowExt({330, 240});
+  dc.FillRect(win::TRect(10, 10, 11, 11), win::TColor(0, 0, 255));
+  EXPECT_EQ(dc.Device().Image()->pixel(100, 100), qRgb(0, 0, 255));
+  EXPECT_EQ(dc.Device().Image()->pixel(109, 109), qRgb(0, 0, 255));
+  EXPECT_EQ(dc.Device().Image()->pixel(110, 110), qRgb(255, 255, 255));
+  dc.ClearPage();
+  EXPECT_EQ(dc.Device().Image()->pixel(100, 100), qRgb(255, 255, 255));
+}
+
+TEST_F(Printing, CancellingThePrintDialogPrintsNothingAndSaysNothing) {
+  seam.ExpectPrintDialog(win::PD_NOSELECTION, std::nullopt);
+  EXPECT_FALSE(printer.Print(nullptr, printout, true));
+  EXPECT_TRUE(printout.steps.empty());
+  EXPECT_EQ(printer.GetError(), 0);
+}
+
+TEST_F(Printing, WithoutAPrinterAPdfFileIsAskedForAndCancellingPrintsNothing) {
+  seam.ExpectFileDialog(Kind::kSave, kPdfFilter, "Probe.pdf", std::nullopt);
+  EXPECT_FALSE(printer.Print(nullptr, printout, false));
+  EXPECT_TRUE(printout.steps.empty());
+}
+
+TEST_F(Printing, OnePageGoesIntoThePdfFileInTheJobsOrder) {
+  seam.ExpectFileDialog(Kind::kSave, kPdfFilter, "Probe.pdf", PdfPath());
+  ASSERT_TRUE(printer.Print(nullptr, printout, false));
+  EXPECT_EQ(printer.GetError(), 0);
+  const std::vector<std::string> expected = {
+      "SetPrintParams", "BeginPrinting", "BeginDocument 1..1", "HasPage 1",
+      "PrintPage 1",    "EndDocument",   "EndPrinting"};
+  EXPECT_EQ(printout.steps, expected);
+  // A4 landscape at 300 dpi, less the printer's margins; the rectangle of
+  // the page is the whole page image.
+  const win::TSize page = printout.GetPageSize();
+  EXPECT_GT(page.cx, page.cy);
+  EXPECT_LE(page.cx, 3508);
+  EXPECT_GT(page.cx, 3300);
+  EXPECT_EQ(printout.printedRect, win::TRect({0, 0}, page));
+  EXPECT_EQ(printout.centre, QColor(255, 0, 0));
+
+  QFile file(QString::fromStdString(PdfPath()));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
+  const std::optional<TPdfInfo> info = ReadPdfInfo(file.fileName());
+  if (!info) GTEST_SKIP() << "pdfinfo cannot read the file";
+  EXPECT_EQ(info->pages, 1);
+  EXPECT_TRUE(info->pageSize.startsWith(QStringLiteral("842 x 595")))
+      << info->pageSize.toStdString();
+  // The page image is in the file pixel for pixel.
+  const QImage image = FirstPdfImage(file.fileName());
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(page.cx, page.cy));
+  EXPECT_EQ(image.pixel(page.cx / 4, page.cy / 4), qRgb(255, 0, 0));
+  EXPECT_EQ(image.pixel(page.cx / 4 - 1, page.cy / 4), qRgb(255, 255, 255));
+  EXPECT_EQ(image.pixel(page.cx * 3 / 4 - 1, page.cy * 3 / 4 - 1), qRgb(255, 0, 0));
+  EXPECT_EQ(image.pixel(page.cx * 3 / 4, page.cy * 3 / 4 - 1), qRgb(255, 255, 255));
+}
+
+TEST_F(Printing, APrintoutWithoutAPageRangePrintsWhileItHasPages) {
+  TRecordingPrintout twoPages(2);
+  twoPages.noPages = true;
+  seam.ExpectPrintDialog(kNoRange, TScriptedModalSeam::TPrintChoice{
+                                       win::DMPAPER_A4, win::DMORIENT_PORTRAIT, PdfPath()});
+  ASSERT_TRUE(printer.Print(nullptr, twoPages, true));
+  const std::vector<std::string> expected = {
+      "SetPrintParams", "BeginPrinting", "BeginDocument 1..2147483647",
+      "HasPage 1",      "PrintPage 1",   "HasPage 2",
+      "PrintPage 2",    "HasPage 3",     "EndDocument",
+      "EndPrinting"};
+  EXPECT_EQ(twoPages.steps, expected);
+  // The file chosen in the print dialog is for that job only.
+  EXPECT_EQ(printer.GetSetup().outputFile, "");
+  EXPECT_EQ(printer.GetOrientation(), win::DMORIENT_PORTRAIT);
+  const std::optional<TPdfInfo> info = ReadPdfInfo(QString::fromStdString(PdfPath()));
+  if (!info) GTEST_SKIP() << "pdfinfo cannot read the file";
+  EXPECT_EQ(info->pages, 2);
+}
+
+TEST_F(Printing, ThePrintingDialogNamesTheJobAndItsCancelEndsIt) {
+  QStringList shown;
+  printout.onPage = [&] {
+    QWidget* dialog = PrintingDialog();
+    ASSERT_NE(dialog, nullptr);
+    shown = LabelTexts(dialog);
+    // The click is a posted command: the job sees it once events have run.
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+      if (button->text() == QStringLiteral("ｷｬﾝｾﾙ")) button->click();
+    }
+  };
+  seam.ExpectFileDialog(Kind::kSave, kPdfFilter, "Probe.pdf", PdfPath())
+      .ExpectMessageBox("'Probe' は印刷されません。\n印刷はｷｬﾝｾﾙされました。", "印刷ｴﾗｰ",
+                        win::MB_ICONSTOP, win::IDOK);
+  EXPECT_FALSE(printer.Print(nullptr, printout, false));
+  EXPECT_EQ(printer.GetError(), win::SP_APPABORT);
+  const QStringList expectedLines = {
+      QStringLiteral("'Probe'"), QStringLiteral("を"),
+      QStringLiteral("PDF (") + QString::fromStdString(PdfPath()) + ")",
+      QStringLiteral("で印刷中")};
+  EXPECT_EQ(shown, expectedLines);
+  EXPECT_FALSE(Exists(PdfPath()));
+  EXPECT_EQ(printout.steps.back(), "EndPrinting");
+  EXPECT_EQ(PrintingDialog(), nullptr);
+}
+
+TEST_F(Printing, AFileThatCannotBeWrittenGivesTheGeneralError) {
+  const std::string path = PdfPath("no-such-folder/graph.pdf");
+  seam.ExpectFileDialog(Kind::kSave, kPdfFilter, "Probe.pdf", path)
+      .ExpectMessageBox("'Probe' は印刷されません。\n印刷中にｴﾗｰが発生しました。", "印刷ｴﾗｰ",
+                        win::MB_ICONSTOP, win::IDOK);
+  EXPECT_FALSE(printer.Print(nullptr, printout, false));
+  EXPECT_EQ(printer.GetError(), win::SP_ERROR);
+  EXPECT_FALSE(Exists(path));
+}
+
+TEST_F(Printing, PageSetUpKeepsItsChoiceAndCancelKeepsThePrevious) {
+  win::TPrintDialog::TData& setup = printer.GetSetup();
+  setup.Flags = win::PD_PRINTSETUP | win::PD_NOPAGENUMS;
+  seam.ExpectPrintDialog(
+          0x48, TScriptedModalSeam::TPrintChoice{win::DMPAPER_B5, win::DMORIENT_PORTRAIT, ""})
+      .ExpectPrintDialog(0x48, std::nullopt);
+  EXPECT_EQ(win::TPrintDialog(nullptr, setup).Execute(), win::IDOK);
+  EXPECT_EQ(printer.GetPaperSize(), win::DMPAPER_B5);
+  EXPECT_EQ(printer.GetOrientation(), win::DMORIENT_PORTRAIT);
+  EXPECT_EQ(win::TPrintDialog(nullptr, setup).Execute(), win::IDCANCEL);
+  EXPECT_EQ(printer.GetPaperSize(), win::DMPAPER_B5);
+  EXPECT_EQ(printer.GetOrientation(), win::DMORIENT_PORTRAIT);
+  // A print afterwards sets the flags it needs.
+  seam.ExpectPrintDialog(win::PD_NOSELECTION, std::nullopt);
+  printer.Print(nullptr, printout, true);
+}
+
+TEST(QtPrintDialog, OffersAPageRangeOnlyWhenThePrintoutHasOne) {
+  QPrinter printer;
+  QPrintDialog dialog(&printer);
+  win::TPrintDialogData data;
+  data.Flags = kNoRange;
+  win::SetUpPrintDialog(dialog, data);
+  EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintPageRange));
+  EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintSelection));
+  EXPECT_TRUE(dialog.testOption(QAbstractPrintDialog::PrintToFile));
+
+  data.Flags = win::PD_NOSELECTION;
+  data.MinPage = 1;
+  data.MaxPage = 3;
+  win::SetUpPrintDialog(dialog, data);
+  EXPECT_TRUE(dialog.testOption(QAbstractPrintDialog::PrintPageRange));
+  EXPECT_EQ(dialog.minPage(), 1);
+  EXPECT_EQ(dialog.maxPage(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Accepts the modal dialog that is up, once it is, after `choose` has
+// worked on it.
+void AcceptTheDialogWhenShown(std::function<void(QWidget&)> choose = {}) {
+  QTimer::singleShot(0, [choose] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      if (choose) choose(*dialog);
+      dialog->accept();
+    } else {
+      AcceptTheDialogWhenShown(choose);
+    }
+  });
+}
+
+// Qt's page set-up dialog works on the PDF printer too (it says it cannot,
+// on standard error, and does).
+TEST(QtPrintDialog, PageSetUpOnThePdfPrinterGivesBackTheChosenPaper) {
+  win::TPrintDialogData data;
+  data.Flags = win::PD_PRINTSETUP | win::PD_NOPAGENUMS;
+  data.paperSize = win::DMPAPER_B5;
+  data.orientation = win::DMORIENT_LANDSCAPE;
+  bool chosen = false;
+  AcceptTheDialogWhenShown([&chosen](QWidget& dialog) {
+    auto* sizes = dialog.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+    if (!sizes) return;
+    const int letter = sizes->findText(QStringLiteral("Letter"), Qt::MatchStartsWith);
+    sizes->setCurrentIndex(letter);
+    chosen = letter >= 0 && sizes->currentText().startsWith(QStringLiteral("Letter /"));
+  });
+  ASSERT_TRUE(win::RunPrintDialog(nullptr, data));
+  ASSERT_TRUE(chosen) << "no page size to choose";
+  EXPECT_EQ(data.paperSize, win::DMPAPER_LETTER);
+  EXPECT_EQ(data.orientation, win::DMORIENT_LANDSCAPE);
+  EXPECT_EQ(data.printerName, "");
+}
+
+TEST(QtPrintDialog, PrintingToAFileNamesTheFileForTheJob) {
+  QTemporaryDir folder;
+  win::TPrintDialogData data;
+  data.Flags = kNoRange;
+  data.outputFile = folder.filePath(QStringLiteral("chosen.pdf")).toStdString();
+  AcceptTheDialogWhenShown();
+  ASSERT_TRUE(win::RunPrintDialog(nullptr, data));
+  EXPECT_EQ(data.outputFile, folder.filePath(QStringLiteral("chosen.pdf")).toStdString());
+  EXPECT_EQ(data.paperSize, win::DMPAPER_A4);
+}
+
+}  // namespace
