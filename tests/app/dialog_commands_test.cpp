@@ -46,6 +46,14 @@ QString Text(QWidget* dialog, int id) {
   return {};
 }
 
+// A dialog made from a template: its controls carry their ids.
+bool IsDialog(QWidget* window) {
+  for (QWidget* child : window->findChildren<QWidget*>()) {
+    if (child->property("controlId").isValid()) return true;
+  }
+  return false;
+}
+
 // Answers the dialogs that a command opens, one step per dialog in order,
 // each once the dialog shows. A dialog that never shows, or one more than
 // expected, fails the test and is closed, so a test never hangs.
@@ -84,9 +92,7 @@ class TDialogAnswers {
   }
   QWidget* OpenDialog() const {
     for (QWidget* top : QApplication::topLevelWidgets()) {
-      if (top == main_ || !top->isVisible() || top->findChildren<QPushButton*>().isEmpty()) {
-        continue;
-      }
+      if (top == main_ || !top->isVisible() || !IsDialog(top)) continue;
       bool seen = false;
       for (const QPointer<QWidget>& old : answered_) seen = seen || old == top;
       if (!seen) return top;
