@@ -230,6 +230,29 @@ TEST_F(DialogCommands, ACancelledCalculatorChoiceChangesNothingAndShowsNothing) 
   EXPECT_EQ(window->calculatorPath, "/usr/bin/bc");
 }
 
+// The scripted seam, keeping every file dialog request it answers.
+class TRecordingSeam : public TScriptedModalSeam {
+ public:
+  std::optional<std::string> FileDialog(const win::TFileDialogRequest& request) override {
+    requests.push_back(request);
+    return TScriptedModalSeam::FileDialog(request);
+  }
+  std::vector<win::TFileDialogRequest> requests;
+};
+
+TEST_F(DialogCommands, TheCalculatorChoiceStartsInTheCalculatorsFolder) {
+  window->calculatorPath = "/usr/bin/bc";
+  TRecordingSeam recording;
+  recording.ExpectFileDialog(Kind::kOpen, kCalculatorFilter, "/usr/bin/bc", std::nullopt);
+  Command(cmd::kCalculatorSetting);
+  ASSERT_EQ(recording.requests.size(), 1u);
+  const win::TFileDialogRequest& request = recording.requests[0];
+  EXPECT_EQ(win::Cp932ToUtf8(request.title), "電卓の設定");
+  EXPECT_EQ(request.initialFolder, "/usr/bin/");
+  EXPECT_EQ(request.defaultExtension, "*.exe");
+  EXPECT_TRUE(request.flags & win::OFN_FILEMUSTEXIST);
+}
+
 TEST_F(DialogCommands, AChosenCalculatorIsTakenAndConfirmed) {
   seam.ExpectFileDialog(Kind::kOpen, kCalculatorFilter, "calc.exe", "/opt/電卓/calc");
   {

@@ -39,6 +39,14 @@ bool IsDefault(const win::TDialog& dialog, int id) {
   return button && button->isDefault();
 }
 
+// The maker's logo, an image static without an id, at its own size.
+bool ShowsTheLogo(const win::TDialog& dialog) {
+  for (auto* label : ToWidget(dialog.GetHandle())->findChildren<QLabel*>()) {
+    if (label->pixmap().size() == QSize(88, 24)) return true;
+  }
+  return false;
+}
+
 class SmallDialogs : public testing::Test {
  protected:
   void SetUp() override {
@@ -68,6 +76,10 @@ TEST_F(SmallDialogs, TheVersionDialogShowsTitleNoticeMakerAndUser) {
     EXPECT_EQ(Text(dialog, 101), QStringLiteral("使用者：山田太郎 さん"));
     EXPECT_EQ(Text(dialog, 105), QStringLiteral("作者への電子メール"));
     EXPECT_EQ(Text(dialog, 106), QStringLiteral("Maker"));
+    auto* heading = qobject_cast<QLabel*>(Item(dialog, 104));
+    EXPECT_LE(heading->fontMetrics().horizontalAdvance(heading->text()), heading->width())
+        << "the heading fits on its one line";
+    EXPECT_TRUE(ShowsTheLogo(dialog));
     EXPECT_TRUE(IsDefault(dialog, win::IDOK));
     EXPECT_FALSE(IsDefault(dialog, 105));
     EXPECT_FALSE(IsDefault(dialog, 106));
