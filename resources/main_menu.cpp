@@ -63,26 +63,6 @@ const win::TAcceleratorTable& MainAccelerators() {
   return table;
 }
 
-const win::TDialogTemplate& UserNameDialogTemplate() {
-  using win::TControlKind;
-  static const win::TDialogTemplate dialog = {
-      "IDD_DIALOG_3",
-      kUserDialogCaption,
-      141,
-      76,
-      kDialogFont,
-      9,
-      0,
-      {
-          {TControlKind::StaticCentered, -1, kUserDialogPrompt, 8, 8, 105, 9},
-          {TControlKind::Edit, 101, {}, 26, 27, 85, 12, win::kBorder | win::kTabStop},
-          {TControlKind::DefaultPushButton, 1, kOk, 45, 51, 50, 14, win::kGroup | win::kTabStop},
-          {TControlKind::Icon, -1, "IDI_ICON_1", 116, 4},
-      },
-  };
-  return dialog;
-}
-
 const win::TDialogTemplate& VersionDialogTemplate() {
   using win::TControlKind;
   static const win::TDialogTemplate dialog = {
@@ -143,6 +123,26 @@ const win::TDialogTemplate& InformationDialogTemplate() {
           {TControlKind::Icon, 102, "IDI_ICON_1", 0, 0, 18, 21},
           {TControlKind::StaticLeft, 101, {}, 24, 0, 156, 12},
           {TControlKind::PushButton, 1, kOk, 8, 20, 50, 14, win::kTabStop},
+      },
+  };
+  return dialog;
+}
+
+const win::TDialogTemplate& UserNameDialogTemplate() {
+  using win::TControlKind;
+  static const win::TDialogTemplate dialog = {
+      "IDD_DIALOG_3",
+      kUserDialogCaption,
+      141,
+      76,
+      kDialogFont,
+      9,
+      0,
+      {
+          {TControlKind::StaticCentered, -1, kUserDialogPrompt, 8, 8, 105, 9},
+          {TControlKind::Edit, 101, {}, 26, 27, 85, 12, win::kBorder | win::kTabStop},
+          {TControlKind::DefaultPushButton, 1, kOk, 45, 51, 50, 14, win::kGroup | win::kTabStop},
+          {TControlKind::Icon, -1, "IDI_ICON_1", 116, 4},
       },
   };
   return dialog;

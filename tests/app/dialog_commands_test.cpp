@@ -183,6 +183,22 @@ TEST_F(DialogCommands, TheUserNameCommandShowsTheNameAndStoresTheNewOne) {
   EXPECT_EQ(window->userName, win::Utf8ToCp932("鈴木"));
 }
 
+TEST_F(DialogCommands, ANewUserNameShowsInThePrintImageStampAtItsNextTick) {
+  Command(cmd::kView);
+  window->SendMessage(win::WM_TIMER, 0);
+  ASSERT_NE(win::Cp932ToUtf8(window->stampText).find("山田"), std::string::npos);
+  {
+    auto answers = Answers();
+    answers.Then([&](QWidget* dialog) {
+      qobject_cast<QLineEdit*>(Control(dialog, 101))->setText(QStringLiteral("鈴木"));
+      ClickOn(dialog, win::IDOK);
+    });
+    Command(cmd::kUserName);
+  }
+  window->SendMessage(win::WM_TIMER, 0);
+  EXPECT_NE(win::Cp932ToUtf8(window->stampText).find("鈴木"), std::string::npos);
+}
+
 // Pressed twice, the command returns the flag to its first state, confirms
 // each new state in turn, and the menu's check mark follows.
 TEST_F(DialogCommands, TheInternetCommandSwitchesTheLinkAndConfirmsTheNewState) {
