@@ -123,6 +123,13 @@ class TNoksWin : public win::TFrameWindow {
   void CmCautions() { OpenHelp(3); }
   void CmGraphHelp() { OpenHelp(6); }
   void CmHelpTopics();
+  // The small dialogs, support information and the calculator.
+  void CmVersion();
+  void CmUserName();
+  void CmInternet();
+  void CmCalculatorSetting();
+  void CmSupport();
+  void CmCalculator();
   void ChooseCursorSet(int set);
   void ChooseEra(int chosen);
   void OpenHelp(unsigned long context);

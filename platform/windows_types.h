@@ -95,6 +95,7 @@ inline constexpr unsigned long WS_OVERLAPPEDWINDOW =
 inline constexpr unsigned SWP_NOSIZE = 0x0001;
 inline constexpr unsigned SWP_NOMOVE = 0x0002;
 inline constexpr unsigned SWP_NOZORDER = 0x0004;
+inline constexpr unsigned SWP_NOREDRAW = 0x0008;
 inline constexpr unsigned SWP_NOACTIVATE = 0x0010;
 inline constexpr unsigned SWP_NOOWNERZORDER = 0x0200;
 

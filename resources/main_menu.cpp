@@ -63,6 +63,71 @@ const win::TAcceleratorTable& MainAccelerators() {
   return table;
 }
 
+const win::TDialogTemplate& VersionDialogTemplate() {
+  using win::TControlKind;
+  static const win::TDialogTemplate dialog = {
+      "IDD_DIALOG_1",
+      kVersionDialogCaption,
+      242,
+      162,
+      kDialogFont,
+      9,
+      0,
+      {
+          {TControlKind::Icon, -1, "IDI_ICON_1", 8, 8},
+          // Wide enough for the heading with the program title on one line.
+          {TControlKind::StaticCentered, 104, {}, 30, 12, 204, 12},
+          {TControlKind::StaticCentered, 103, {}, 61, 28, 120, 16},
+          {TControlKind::Bitmap, -1, "IDB_ORBEL_BMP", 77, 48, 88, 24, win::kCenterImage},
+          {TControlKind::PushButton, 105, {}, 39, 84, 70, 14, win::kTabStop},
+          {TControlKind::PushButton, 106, {}, 131, 84, 70, 14, win::kTabStop},
+          {TControlKind::GroupBox, -1, {}, 3, 108, 234, 1},
+          {TControlKind::StaticCentered, 101, kVersionDialogUserLine, 15, 120, 210, 12},
+          {TControlKind::DefaultPushButton, 1, kOk, 94, 136, 50, 14, win::kTabStop},
+      },
+  };
+  return dialog;
+}
+
+const win::TDialogTemplate& InternetDialogTemplate() {
+  using win::TControlKind;
+  static const win::TDialogTemplate dialog = {
+      "IDD_DIALOG_4",
+      {},
+      194,
+      65,
+      kDialogFont,
+      9,
+      win::kContextHelp,
+      {
+          {TControlKind::Icon, -1, "IDI_ICON_1", 8, 8, 20, 20},
+          {TControlKind::StaticLeft, 101, {}, 36, 12, 148, 12},
+          {TControlKind::PushButton, 1, kOk, 40, 40, 50, 14, win::kTabStop},
+          {TControlKind::PushButton, 9, kHelpButton, 108, 40, 50, 14, win::kTabStop},
+      },
+  };
+  return dialog;
+}
+
+const win::TDialogTemplate& InformationDialogTemplate() {
+  using win::TControlKind;
+  static const win::TDialogTemplate dialog = {
+      "IDD_DIALOG_5",
+      kInformationDialogCaption,
+      201,
+      58,
+      kDialogFont,
+      9,
+      win::kContextHelp,
+      {
+          {TControlKind::Icon, 102, "IDI_ICON_1", 0, 0, 18, 21},
+          {TControlKind::StaticLeft, 101, {}, 24, 0, 156, 12},
+          {TControlKind::PushButton, 1, kOk, 8, 20, 50, 14, win::kTabStop},
+      },
+  };
+  return dialog;
+}
+
 const win::TDialogTemplate& UserNameDialogTemplate() {
   using win::TControlKind;
   static const win::TDialogTemplate dialog = {

@@ -1,15 +1,18 @@
 #include "artwork_files.h"
 
+#include <QFile>
 #include <QImage>
 #include <QString>
 #include <array>
 #include <cstdio>
 
 #include "drag_cursors.h"
+#include "gif_file.h"
 #include "graph_background.h"
 #include "maker_logo.h"
 #include "program_icons.h"
 #include "resources/cursor_hotspots.h"
+#include "support_pictures.h"
 #include "title_picture.h"
 
 namespace {
@@ -19,6 +22,28 @@ bool Save(const QDir& resources, const QString& file, const QImage& image) {
   if (image.save(path, "PNG")) return true;
   std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
   return false;
+}
+
+// The encoder checks itself: the file must read back as the very image.
+bool SaveGif(const QDir& resources, const QString& file, const QImage& image) {
+  const QImage indexed = ToGifPalette(image);
+  const QByteArray gif = EncodeGif(indexed);
+  const QImage readBack = QImage::fromData(gif, "GIF");
+  if (readBack.convertToFormat(QImage::Format_RGB32) !=
+      indexed.convertToFormat(QImage::Format_RGB32)) {
+    std::fprintf(stderr, "%s does not read back as drawn\n", qPrintable(file));
+    return false;
+  }
+  QFile out(resources.filePath(file));
+  if (out.open(QIODevice::WriteOnly) && out.write(gif) == gif.size()) return true;
+  std::fprintf(stderr, "cannot write %s\n", qPrintable(out.fileName()));
+  return false;
+}
+
+bool WriteSupportPictures(const QDir& resources) {
+  return SaveGif(resources, "support/orbel.gif", DrawSupportLogo()) &&
+         SaveGif(resources, "support/software.gif", DrawSoftwareBanner()) &&
+         SaveGif(resources, "support/mark.gif", DrawSupportMark());
 }
 
 bool WritePictures(const QDir& resources) {
@@ -51,11 +76,12 @@ bool WriteCursors(const QDir& resources) {
 }  // namespace
 
 bool WriteArtwork(const QDir& resources) {
-  for (const char* folder : {"pictures", "icons", "cursors"}) {
+  for (const char* folder : {"pictures", "icons", "cursors", "support"}) {
     if (!resources.mkpath(folder)) {
       std::fprintf(stderr, "cannot create %s\n", qPrintable(resources.filePath(folder)));
       return false;
     }
   }
-  return WritePictures(resources) && WriteIcons(resources) && WriteCursors(resources);
+  return WritePictures(resources) && WriteIcons(resources) && WriteCursors(resources) &&
+         WriteSupportPictures(resources);
 }

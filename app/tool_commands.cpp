@@ -1,0 +1,64 @@
+// Support information and the calculator: outside programs started through
+// the shell layer, which never runs a command interpreter.
+#include <filesystem>
+
+#include "app/noks_win.h"
+#include "app_texts.h"
+#include "core/fill_text.h"
+#include "core_texts.h"
+#include "platform/encoding.h"
+#include "platform/help.h"
+#include "platform/shell.h"
+#include "platform/windows_types.h"
+
+namespace {
+
+// The help topic about support, shown when the Internet link is off.
+constexpr unsigned long kSupportHelpContext = 5;
+
+std::string_view SupportFailureMessage(int shellResult) {
+  switch (shellResult) {
+    case win::SE_ERR_FNF:
+      return app_texts::kSupportPageNotFound;
+    case win::SE_ERR_NOASSOC:
+      return app_texts::kSupportPageNoAssociation;
+    default:
+      return app_texts::kSupportPageCannotOpen;
+  }
+}
+
+// The calculator setting is a command line. A chosen file whose path holds
+// spaces is run as that one file rather than split into words.
+std::string CalculatorCommandLine(const std::string& calculatorPath) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(calculatorPath, error)) return calculatorPath;
+  if (calculatorPath.find_first_of(" \t") == std::string::npos) return calculatorPath;
+  if (calculatorPath.find('"') != std::string::npos) return calculatorPath;
+  return '"' + calculatorPath + '"';
+}
+
+}  // namespace
+
+void TNoksWin::CmSupport() {
+  if (!internetLink) {
+    win::WinHelp(GetHandle(), helpPath, win::HELP_CONTEXT, kSupportHelpContext);
+    return;
+  }
+  const int result =
+      win::ShellExecute(GetHandle(), "open", supportPagePath, {}, {}, win::SW_SHOWNORMAL);
+  if (result > 32) return;
+  MessageBox(FillText(SupportFailureMessage(result), win::Utf8ToCp932(supportPagePath)),
+             core_texts::kProgramTitle, win::MB_OK | win::MB_ICONSTOP);
+}
+
+// Asks again after every failed start until the calculator starts or the
+// teacher declines to choose another one.
+void TNoksWin::CmCalculator() {
+  while (win::WinExec(CalculatorCommandLine(calculatorPath), win::SW_SHOWNORMAL) < 32) {
+    const int answer =
+        MessageBox(FillText(app_texts::kAskCalculatorSetting, win::Utf8ToCp932(calculatorPath)),
+                   core_texts::kProgramTitle, win::MB_YESNO | win::MB_ICONEXCLAMATION);
+    if (answer != win::IDYES) return;
+    CmCalculatorSetting();
+  }
+}

@@ -1,0 +1,37 @@
+#include "dialogs/internet_dialog.h"
+
+#include "platform/help.h"
+#include "platform/response_table.h"
+#include "resources/main_menu.h"
+
+namespace {
+
+constexpr int kMessageId = 101;
+constexpr int kHelpButtonId = 9;
+// The help topic about the Internet link.
+constexpr unsigned long kInternetHelpContext = 18;
+
+}  // namespace
+
+const win::TResponseTable TInternetDialog::responseTable{
+    &win::TDialog::responseTable, {win::OnCommand(kHelpButtonId, &TInternetDialog::CmHelp)}};
+
+TInternetDialog::TInternetDialog(win::TWindow* parent, std::string_view caption,
+                                 std::string_view message, std::string_view helpPath)
+    : TDialog(parent, InternetDialogTemplate()),
+      messageText(std::make_unique<win::TStatic>(this, kMessageId)),
+      caption(caption),
+      message(message),
+      helpPath(helpPath) {}
+
+TInternetDialog::~TInternetDialog() = default;
+
+void TInternetDialog::SetupWindow() {
+  TDialog::SetupWindow();
+  SetCaption(caption);
+  messageText->SetText(message);
+}
+
+void TInternetDialog::CmHelp() {
+  win::WinHelp(GetHandle(), helpPath, win::HELP_CONTEXT, kInternetHelpContext);
+}

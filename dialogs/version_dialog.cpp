@@ -1,0 +1,59 @@
+#include "dialogs/version_dialog.h"
+
+#include "core/fill_text.h"
+#include "core_texts.h"
+#include "dialog_texts.h"
+#include "platform/response_table.h"
+#include "platform/shell.h"
+#include "platform/windows_types.h"
+#include "resources/main_menu.h"
+
+namespace {
+
+constexpr int kUserLineId = 101;
+constexpr int kNoticeId = 103;
+constexpr int kHeadingId = 104;
+constexpr int kMailButtonId = 105;
+constexpr int kWebButtonId = 106;
+
+// Whether the address opens is not examined: a desktop without a mail
+// program or browser simply shows nothing.
+void OpenAddress(std::string_view address) {
+  win::ShellExecute(nullptr, "open", address, {}, {}, win::SW_SHOW);
+}
+
+}  // namespace
+
+const win::TResponseTable TVersionDialog::responseTable{
+    &win::TDialog::responseTable,
+    {win::OnCommand(kMailButtonId, &TVersionDialog::CmMail),
+     win::OnCommand(kWebButtonId, &TVersionDialog::CmWeb)}};
+
+TVersionDialog::TVersionDialog(win::TWindow* parent, const std::string* userName,
+                               const TMakerDetails& maker)
+    : TDialog(parent, VersionDialogTemplate()),
+      heading(std::make_unique<win::TStatic>(this, kHeadingId)),
+      notice(std::make_unique<win::TStatic>(this, kNoticeId)),
+      userLine(std::make_unique<win::TStatic>(this, kUserLineId)),
+      webButton(std::make_unique<win::TButton>(this, kWebButtonId)),
+      mailButton(std::make_unique<win::TButton>(this, kMailButtonId)),
+      userName(userName),
+      maker(maker) {}
+
+TVersionDialog::~TVersionDialog() = default;
+
+void TVersionDialog::SetupWindow() {
+  TDialog::SetupWindow();
+  notice->SetText(maker.noticeLine);
+  userLine->SetText(FillText(dialog_texts::kVersionUserLine, *userName));
+  heading->SetText(FillText(dialog_texts::kVersionHeading, core_texts::kProgramTitle));
+  webButton->SetText(maker.name);
+  mailButton->SetText(dialog_texts::kMailButton);
+  SetDefaultId(win::IDOK);
+}
+
+void TVersionDialog::CmMail() {
+  OpenAddress(FillText(dialog_texts::kMailtoFormat, maker.mailAddress));
+}
+
+void TVersionDialog::CmWeb() { OpenAddress(maker.webAddress); }
