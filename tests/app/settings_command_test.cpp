@@ -190,6 +190,10 @@ TEST_F(SettingsCommand, CancelChangesNothingButAnAppliedWidth) {
   EXPECT_TRUE(window->dirty) << "nothing was asked";
   EXPECT_EQ(window->GetWindowRect(), outer) << "the window keeps its size for now";
   EXPECT_EQ(window->windowWidth, 650.0f) << "the applied width waits for the next placement";
+  ExpectSaveQuestion(win::IDNO);
+  window->SendMessage(win::WM_COMMAND, cmd::kPaste);
+  Settle();
+  EXPECT_EQ(window->GetWindowRect().Width(), 650) << "the next sheet takes it";
 }
 
 struct TUnsavedCase {
