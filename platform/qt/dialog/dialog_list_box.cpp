@@ -25,6 +25,14 @@ TDialogListBox::TDialogListBox(QWidget* parent) : QListWidget(parent) {
   setUniformItemSizes(true);
 }
 
+QItemSelectionModel::SelectionFlags TDialogListBox::selectionCommand(const QModelIndex& index,
+                                                                    const QEvent* event) const {
+  if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+  const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+  if (command & QItemSelectionModel::Deselect) return QItemSelectionModel::NoUpdate;
+  return command;
+}
+
 // The list takes the press first, so the selection has moved when the
 // control object hears of it.
 void TDialogListBox::mousePressEvent(QMouseEvent* event) {

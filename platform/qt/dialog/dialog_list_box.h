@@ -1,5 +1,7 @@
 // A dialog's list box: one selection, items in the order they are added,
 // and a word to its control object after each left-button press it took.
+// As in a Windows list box, the user moves the selection but never clears
+// it: a press below the items or a Ctrl+click on the selected one leaves it.
 #pragma once
 
 #include <QListWidget>
@@ -18,6 +20,8 @@ class TDialogListBox : public QListWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
 };
 
 }  // namespace win

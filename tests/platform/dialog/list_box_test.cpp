@@ -179,3 +179,18 @@ TEST_F(ListBox, AnEditSelectionStopsAtTheEndOfTheText) {
   edit.SetSelection(1, 1);
   EXPECT_FALSE(line->hasSelectedText());
 }
+
+TEST_F(ListBox, TheUserNeverClearsTheSelection) {
+  list.AddString("a");
+  list.AddString("b");
+  list.SetSelIndex(1);
+  const QRect last = widget->visualItemRect(widget->item(1));
+  QTest::mouseClick(widget->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(last.center().x(), last.bottom() + 4));
+  EXPECT_EQ(list.GetSelIndex(), 1) << "a press below the items";
+  ClickItem(1, Qt::ControlModifier);
+  EXPECT_EQ(list.GetSelIndex(), 1) << "a Ctrl+click on the selected item";
+  ClickItem(0, Qt::ControlModifier);
+  EXPECT_EQ(list.GetSelIndex(), 0) << "a Ctrl+click on another item moves it";
+  EXPECT_EQ(list.presses.size(), 3u) << "every press is reported";
+}
