@@ -26,7 +26,7 @@ TDialogListBox::TDialogListBox(QWidget* parent) : QListWidget(parent) {
 }
 
 QItemSelectionModel::SelectionFlags TDialogListBox::selectionCommand(const QModelIndex& index,
-                                                                    const QEvent* event) const {
+                                                                     const QEvent* event) const {
   if (!index.isValid()) return QItemSelectionModel::NoUpdate;
   const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
   if (command & QItemSelectionModel::Deselect) return QItemSelectionModel::NoUpdate;
