@@ -3,10 +3,13 @@
 #include <string>
 
 #include "resource_texts.h"
+#include "settings_template_texts.h"
 
 namespace {
 
-using namespace resource_texts;
+using namespace settings_template_texts;
+using resource_texts::kDialogFont;
+using resource_texts::kOk;
 using win::TControlKind;
 using win::TControlTemplate;
 
