@@ -112,6 +112,7 @@ class TNoksWin : public win::TFrameWindow {
   void CmPaste();
   void CmExit();
   void CmDistribution();
+  void CmSettings();
   void CmView();
   void CmCursorBird() { ChooseCursorSet(0); }
   void CmCursorRocket() { ChooseCursorSet(1); }

@@ -28,6 +28,7 @@ const win::TResponseTable TNoksWin::responseTable{
         win::OnCommand(cmd::kPaste, &TNoksWin::CmPaste),
         win::OnCommand(cmd::kDistribution, &TNoksWin::CmDistribution),
         win::OnCommand(cmd::kView, &TNoksWin::CmView),
+        win::OnCommand(cmd::kSettings, &TNoksWin::CmSettings),
         win::OnCommand(cmd::kCursorBird, &TNoksWin::CmCursorBird),
         win::OnCommand(cmd::kCursorRocket, &TNoksWin::CmCursorRocket),
         win::OnCommand(cmd::kCursorSimple, &TNoksWin::CmCursorSimple),

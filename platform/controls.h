@@ -79,6 +79,9 @@ class TEdit : public TControl {
 
   void SetTextLimit(unsigned textLimit);
   unsigned GetTextLimit() const { return textLimit_; }
+  // Selects the characters from startPos up to endPos (EM_SETSEL); an end
+  // past the text stops at its end.
+  void SetSelection(int startPos, int endPos);
 
  protected:
   void SetupControl() override;
@@ -88,6 +91,31 @@ class TEdit : public TControl {
 
  private:
   unsigned textLimit_;
+};
+
+// A list box of one selection whose items stay in the order they are added.
+// Its items exist only while it is bound.
+class TListBox : public TControl {
+ public:
+  TListBox(TDialog* parent, int resourceId);
+  ~TListBox() override;
+
+  // The index of the new last item, or −1 while unbound.
+  int AddString(std::string_view text);
+  int GetCount() const;
+  std::string GetString(int index) const;
+  void ClearList();
+  // The selected item, or −1 without one.
+  int GetSelIndex() const;
+  // −1 clears the selection; returns −1 for an index without an item.
+  int SetSelIndex(int index);
+
+ protected:
+  void SetupControl() override;
+  // WM_LBUTTONDOWN: a press of the left button, after the list has taken it
+  // (a press on an item has selected it). The point is in the list's client
+  // coordinates.
+  virtual void EvLButtonDown(unsigned keys, const TPoint& point);
 };
 
 // Makes encoded picture bytes (PNG, BMP) loadable as the icon of that

@@ -52,6 +52,10 @@ inline constexpr unsigned kTabStop = 0x2;
 inline constexpr unsigned kGroup = 0x4;
 inline constexpr unsigned kHidden = 0x8;
 inline constexpr unsigned kCenterImage = 0x10;
+inline constexpr unsigned kDisabled = 0x20;
+// Edits: the user cannot change the text; the text is centred.
+inline constexpr unsigned kReadOnly = 0x40;
+inline constexpr unsigned kCenterText = 0x80;
 
 struct TControlTemplate {
   TControlKind kind;

@@ -1,6 +1,7 @@
 #include "control_widgets.h"
 
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -9,6 +10,7 @@
 #include "cp932_limit_validator.h"
 #include "dialog_keys.h"
 #include "dialog_line_edit.h"
+#include "dialog_list_box.h"
 #include "icon_resources.h"
 #include "platform/gdi_objects.h"
 #include "platform/qt/bitmap_data.h"
@@ -29,6 +31,8 @@ QWidget* MakeTextStatic(const TControlTemplate& control, QWidget* parent, Qt::Al
 QWidget* MakeEdit(const TControlTemplate& control, QWidget* parent) {
   auto* edit = new TDialogLineEdit(QtText(control.text), parent);
   edit->setFrame(control.style & kBorder);
+  edit->setReadOnly(control.style & kReadOnly);
+  if (control.style & kCenterText) edit->setAlignment(Qt::AlignCenter);
   edit->setValidator(new TCp932LimitValidator(edit));
   return edit;
 }
@@ -68,10 +72,18 @@ QWidget* MakeBitmap(const TControlTemplate& control, QWidget* parent, QRect& pla
   return label;
 }
 
-QWidget* MakeFrame(QWidget* parent) {
-  auto* frame = new QFrame(parent);
-  frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  return frame;
+// A group box frames the controls after it, its text in the top line.
+QWidget* MakeGroupBox(const TControlTemplate& control, QWidget* parent) {
+  auto* box = new QGroupBox(QtText(control.text), parent);
+  box->setFocusPolicy(Qt::NoFocus);
+  return box;
+}
+
+// A list box shows no text of its own; it has a frame with the border style.
+QWidget* MakeListBox(const TControlTemplate& control, QWidget* parent) {
+  auto* list = new TDialogListBox(parent);
+  if (!(control.style & kBorder)) list->setFrameStyle(QFrame::NoFrame);
+  return list;
 }
 
 QWidget* MakeWidget(TDialog& dialog, const TControlTemplate& control, QWidget* parent,
@@ -93,9 +105,9 @@ QWidget* MakeWidget(TDialog& dialog, const TControlTemplate& control, QWidget* p
     case TControlKind::Bitmap:
       return MakeBitmap(control, parent, place);
     case TControlKind::GroupBox:
-      return MakeFrame(parent);
+      return MakeGroupBox(control, parent);
     case TControlKind::ListBox:
-      break;
+      return MakeListBox(control, parent);
   }
   return nullptr;
 }
@@ -117,6 +129,7 @@ QWidget* MakeControlWidget(TDialog& dialog, const TControlTemplate& control, QWi
   widget->setFocusPolicy(FocusPolicyOf(control, *widget));
   widget->setProperty("controlId", control.id);
   widget->setVisible(!(control.style & kHidden));
+  widget->setEnabled(!(control.style & kDisabled));
   return widget;
 }
 

@@ -8,8 +8,8 @@
 namespace win {
 
 // The widget for one template control, placed in the dialog's client area;
-// nullptr for a kind that has no widget yet (list boxes). Push buttons post
-// their WM_COMMAND to the dialog.
+// nullptr for a kind that has no widget. Push buttons post their WM_COMMAND
+// to the dialog.
 QWidget* MakeControlWidget(TDialog& dialog, const TControlTemplate& control, QWidget* parent);
 
 }  // namespace win

@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QLineEdit>
+#include <algorithm>
 
 #include "control_impl.h"
 #include "cp932_limit_validator.h"
@@ -82,6 +83,14 @@ void TEdit::SetTextLimit(unsigned textLimit) {
   textLimit_ = textLimit;
   TCp932LimitValidator* limit = LimitOf(qobject_cast<QLineEdit*>(Impl().widget.data()));
   if (limit) limit->SetMaxBytes(textLimit == 0 ? 0 : static_cast<int>(textLimit) - 1);
+}
+
+void TEdit::SetSelection(int startPos, int endPos) {
+  auto* edit = qobject_cast<QLineEdit*>(Impl().widget.data());
+  if (!edit) return;
+  const int length = static_cast<int>(edit->text().size());
+  const int start = std::clamp(startPos, 0, length);
+  edit->setSelection(start, std::clamp(endPos, start, length) - start);
 }
 
 TEdit::~TEdit() {
