@@ -50,8 +50,7 @@ class TSetteiDialog : public win::TDialog {
   int LevelCount() const { return 5 * (levelSetIndex + 1); }
   TUserEdit& Edit(int row, int level) const;
 
-  // Fields, in the design's order; arrays of levels are indexed 1..5 and
-  // 1..10, entry 0 unused.
+  // Fields; arrays of levels are indexed 1..5 and 1..10, entry 0 unused.
   std::unique_ptr<TUserEdit> fiveLevelEdits[6];
   std::unique_ptr<TUserEdit> tenLevelEdits[11];
   std::unique_ptr<TUserEdit> widthEdit;

@@ -52,8 +52,8 @@ void AddPercentRow(std::vector<TControlTemplate>& controls, int firstId, int hig
 std::vector<TControlTemplate> SettingsControls() {
   const unsigned tab = win::kBorder | win::kTabStop;
   std::vector<TControlTemplate> controls = {
-      {TControlKind::GroupBox, -1, kSettingsTenLevels, 4, 36, 258, 47},
-      {TControlKind::GroupBox, -1, kSettingsFiveLevels, 4, 88, 258, 30},
+      {TControlKind::StaticLeft, -1, kSettingsTenLevels, 8, 39, 60, kLabelHeight},
+      {TControlKind::StaticLeft, -1, kSettingsFiveLevels, 8, 90, 60, kLabelHeight},
       {TControlKind::StaticLeft, -1, kSettingsLevelSet, 8, 7, 42, kLabelHeight},
       {TControlKind::ListBox, 117, {}, 52, 4, 48, 28, tab},
       {TControlKind::StaticRight, -1, kSettingsAverage, 124, 6, 60, kLabelHeight},
@@ -67,11 +67,11 @@ std::vector<TControlTemplate> SettingsControls() {
   AddPercentRow(controls, 101, 5, 66);
   AddPercentRow(controls, 111, 5, 100);
   const std::vector<TControlTemplate> buttons = {
-      {TControlKind::DefaultPushButton, 1, kOk, 21, 124, 50, 14, win::kGroup | win::kTabStop},
-      {TControlKind::PushButton, 2, kSettingsCancel, 79, 124, 50, 14, win::kTabStop},
-      {TControlKind::PushButton, 118, kSettingsApply, 137, 124, 50, 14,
+      {TControlKind::DefaultPushButton, 1, kOk, 27, 124, 50, 14, win::kGroup | win::kTabStop},
+      {TControlKind::PushButton, 2, kSettingsCancel, 84, 124, 50, 14, win::kTabStop},
+      {TControlKind::PushButton, 118, kSettingsApply, 140, 124, 50, 14,
        win::kTabStop | win::kDisabled},
-      {TControlKind::PushButton, 9, kSettingsHelp, 195, 124, 50, 14, win::kTabStop},
+      {TControlKind::PushButton, 9, kSettingsHelp, 198, 124, 50, 14, win::kTabStop},
   };
   controls.insert(controls.end(), buttons.begin(), buttons.end());
   return controls;

@@ -136,8 +136,7 @@ class SettingsCommand : public MainWindow {
 }  // namespace
 
 TEST_F(SettingsCommand, OkReimportsTheSheetWithTheNewLevelSet) {
-  TNoksSubWin* before = window->subWin;
-  ASSERT_NE(before, nullptr);
+  ASSERT_NE(window->subWin, nullptr);
   RunCommand({[](QWidget& dialog) {
     Type(dialog, kFiveLevelEdit + 5, QStringLiteral("10"));
     Type(dialog, kWidthId, QStringLiteral("760"));

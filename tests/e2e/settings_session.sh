@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The settings dialog on a real X display (Xvfb): opened from the options
-# menu with the keyboard, a click on " 5 段階" in its level list switches the
-# average shown, Enter confirms, and the sheet read again gives exactly the
+# menu with the keyboard, a click on " 5 段階" in its level list chooses
+# 5 levels, Enter confirms, and the sheet read again gives exactly the
 # evaluations dazezed-sheet gives for 5 levels (read back through Copy).
 # Usage: settings_session.sh PROGRAM_FOLDER DAZEZED_SHEET SHEET
 set -euo pipefail

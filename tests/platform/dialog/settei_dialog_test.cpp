@@ -434,8 +434,7 @@ TEST_F(SetteiDialog, HelpOpensContextOneAndLeavesTheDialogOpen) {
 }
 
 // The template lays the dialog out without clashes: every control inside
-// the client area, no two controls over each other except inside a group
-// box, and each percentage edit inside the group box of its level count.
+// the client area and no two controls over each other.
 TEST(SetteiDialogLayout, ControlsNeitherOverlapNorLeaveTheDialog) {
   int levels = 10;
   int rows[2][kLevelSlots] = {};
@@ -443,23 +442,16 @@ TEST(SetteiDialogLayout, ControlsNeitherOverlapNorLeaveTheDialog) {
   TSetteiDialog dialog(nullptr, "IDD_DIALOG_2", &levels, rows, &width, "");
   ASSERT_TRUE(dialog.Create());
   const QRect client(QPoint(0, 0), ToWidget(dialog.GetHandle())->size());
-  std::vector<QRect> groups, others;
+  std::vector<QRect> places;
   for (const win::TControlTemplate& control : dialog.GetTemplate()->controls) {
     const win::TRect r = win::ControlRect(control, dialog.GetBaseUnits());
     const QRect place(r.left, r.top, r.Width(), r.Height());
     EXPECT_TRUE(client.contains(place)) << control.id << " at " << control.x << ", " << control.y;
-    (control.kind == win::TControlKind::GroupBox ? groups : others).push_back(place);
+    places.push_back(place);
   }
-  ASSERT_EQ(groups.size(), 2u);
-  for (std::size_t i = 0; i < others.size(); ++i) {
-    for (std::size_t j = i + 1; j < others.size(); ++j) {
-      EXPECT_FALSE(others[i].intersects(others[j])) << i << " and " << j;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    for (std::size_t j = i + 1; j < places.size(); ++j) {
+      EXPECT_FALSE(places[i].intersects(places[j])) << i << " and " << j;
     }
-  }
-  for (int level = 1; level <= 10; ++level) {
-    EXPECT_TRUE(groups[0].contains(Item(dialog, kTenLevelEdit + level)->geometry())) << level;
-  }
-  for (int level = 1; level <= 5; ++level) {
-    EXPECT_TRUE(groups[1].contains(Item(dialog, kFiveLevelEdit + level)->geometry())) << level;
   }
 }
