@@ -1,5 +1,6 @@
 // The printer's device context: it draws a page into a white image of the
-// printable area at the printer's resolution, which the printer puts on the
+// printable area at the job's resolution (300 dpi, less for large paper),
+// which the printer puts on the
 // paper when the page is done. Drawing is thus the same as on the screen,
 // pixel for pixel, only scaled by the mapping mode.
 #pragma once

@@ -1,6 +1,6 @@
 // What a device context draws on. Image devices (a window's client surface, a
-// bitmap) open a painter per drawing operation, so several device contexts can
-// share one surface; a printer device keeps its painter for the page.
+// bitmap, a printer's page image) open a painter per drawing operation, so
+// several device contexts can share one surface.
 #pragma once
 
 #include <QImage>

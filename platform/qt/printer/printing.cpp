@@ -5,11 +5,15 @@
 // behind, neither a half PDF file nor a job in the print queue.
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QWidget>
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -30,8 +34,34 @@ namespace win {
 namespace {
 
 // Pages are drawn at 300 dots per inch, whatever the printer offers: an A4
-// page image then takes 35 MB, not the half gigabyte of 1200 dpi.
+// page image then takes 35 MB, not the half gigabyte of 1200 dpi. Paper
+// larger than A2 is drawn at less, so that no page image grows beyond about
+// 36 million pixels (144 MB).
 constexpr int kPrintDotsPerInch = 300;
+constexpr double kMostPagePixels = 36e6;
+
+int PageDotsPerInch(const QPrinter& device) {
+  const QSizeF inches = device.pageLayout().fullRect(QPageLayout::Inch).size();
+  const double area = inches.width() * inches.height();
+  if (area <= 0.0) return kPrintDotsPerInch;
+  const int fitting = static_cast<int>(std::sqrt(kMostPagePixels / area));
+  return std::clamp(fitting, 72, kPrintDotsPerInch);
+}
+
+// A PDF writer that could not write all of its file (a full disk) still
+// says it ended well: a finished PDF ends with its end-of-file mark.
+bool IsWholePdf(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.size() < 6) return false;
+  file.seek(std::max<qint64>(0, file.size() - 32));
+  return file.read(32).contains("%%EOF");
+}
+
+// What was written of a failed job is no document; only a file of our own
+// making is removed, never a device such as /dev/full.
+void RemoveFailedPdf(const QString& path) {
+  if (QFileInfo(path).isFile()) QFile::remove(path);
+}
 
 HWND HandleOf(const TWindow* window) { return window ? window->GetHandle() : nullptr; }
 
@@ -68,7 +98,7 @@ void SetUpDevice(const TJobTarget& target, const TPrintout& printout, QPrinter& 
     device.setOutputFormat(QPrinter::PdfFormat);
     device.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(target.file)));
   }
-  device.setResolution(kPrintDotsPerInch);
+  device.setResolution(PageDotsPerInch(device));
   device.setDocName(QString::fromStdString(Cp932ToUtf8(printout.GetTitle())));
   device.setCopyCount(target.setup.Copies);
 }
@@ -119,9 +149,11 @@ int PrintDocument(TPrintout& printout, TPrintDC& dc, const TPrinterAbortDlg& dia
   if (painter.isActive()) {
     if (error) device.abort();
     if (!painter.end() && !error) error = SP_ERROR;
-    // What was written of a failed job is no document.
-    if (error && !target.file.empty())
-      QFile::remove(QFile::decodeName(QByteArray::fromStdString(target.file)));
+    if (!target.file.empty()) {
+      const QString file = QFile::decodeName(QByteArray::fromStdString(target.file));
+      if (!error && !IsWholePdf(file)) error = SP_OUTOFDISK;
+      if (error) RemoveFailedPdf(file);
+    }
   }
   printout.EndDocument();
   return error;

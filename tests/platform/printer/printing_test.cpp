@@ -250,6 +250,35 @@ TEST_F(Printing, AFileThatCannotBeWrittenGivesTheGeneralError) {
   EXPECT_FALSE(Exists(path));
 }
 
+TEST_F(Printing, AFileThatCouldNotBeWrittenWhollyIsAFullDisk) {
+  const std::string full = "/dev/full";
+  if (!Exists(full)) GTEST_SKIP() << "no /dev/full to write to";
+  seam.ExpectFileDialog(Kind::kSave, kPdfFilter, "Probe.pdf", full)
+      .ExpectMessageBox("'Probe' は印刷されません。\nﾃﾞｨｽｸ容量が不足しています。", "印刷ｴﾗｰ",
+                        win::MB_ICONSTOP, win::IDOK);
+  EXPECT_FALSE(printer.Print(nullptr, printout, false));
+  EXPECT_EQ(printer.GetError(), win::SP_OUTOFDISK);
+  EXPECT_TRUE(Exists(full)) << "a device is never removed";
+}
+
+// Paper 26 is about 36 × 48 inches: at 300 dpi its page image would take
+// more than half a gigabyte.
+TEST_F(Printing, LargePaperIsDrawnAtALowerResolution) {
+  win::TPrinter large{{}, 26, win::DMORIENT_LANDSCAPE};
+  int dotsPerInch = 0;
+  double pixels = 0.0;
+  printout.onPage = [&] {
+    dotsPerInch = printout.GetPrintDC()->GetDeviceCaps(win::LOGPIXELSX);
+    pixels = double(printout.GetPageSize().cx) * printout.GetPageSize().cy;
+  };
+  seam.ExpectFileDialog(Kind::kSave, kPdfFilter, "Probe.pdf", PdfPath());
+  ASSERT_TRUE(large.Print(nullptr, printout, false));
+  EXPECT_LT(dotsPerInch, 300);
+  EXPECT_GT(dotsPerInch, 72);
+  EXPECT_LE(pixels, 36e6);
+  EXPECT_GT(pixels, 30e6);
+}
+
 TEST_F(Printing, PageSetUpKeepsItsChoiceAndCancelKeepsThePrevious) {
   win::TPrintDialog::TData& setup = printer.GetSetup();
   setup.Flags = win::PD_PRINTSETUP | win::PD_NOPAGENUMS;
