@@ -130,8 +130,9 @@ void TNoksSubWin::SetupWindow() {
   lineHeight = measured.cy;
   const int screenWidth = win::GetSystemMetrics(win::SM_CXSCREEN, GetHandle());
   if (screenWidth - kRightMargin - textWidth < x) x = screenWidth - kRightMargin - textWidth;
-  SetWindowPos(nullptr, x, y, OuterWidth(), OuterHeight(),
-               win::SWP_NOZORDER | win::SWP_NOACTIVATE | win::SWP_NOOWNERZORDER);
+  SetWindowPos(
+      nullptr, x, y, OuterWidth(), OuterHeight(),
+      win::SWP_NOZORDER | win::SWP_NOACTIVATE | win::SWP_NOREDRAW | win::SWP_NOOWNERZORDER);
 }
 
 bool TNoksSubWin::CanClose() {
