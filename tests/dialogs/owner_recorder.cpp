@@ -39,17 +39,3 @@ win::LRESULT TOwnerRecorder::EvClosing(win::WPARAM wParam, win::LPARAM lParam) {
 win::LRESULT TOwnerRecorder::EvCommand(win::WPARAM wParam, win::LPARAM lParam) {
   return Record(wParam, lParam, win::WM_COMMAND);
 }
-
-std::string Cp932(const char* utf8) { return win::Utf8ToCp932(utf8); }
-
-void DeliverPosted() {
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::sendPostedEvents();
-}
-
-void CreateAndShow(win::TWindow& window) {
-  ASSERT_TRUE(window.Create());
-  window.Show(win::SW_SHOW);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(ToWidget(window.GetHandle())));
-  DeliverPosted();
-}

@@ -2,6 +2,8 @@
 // window posts and sends to it.
 #pragma once
 
+#include "qt_test_steps.h"
+
 #include <string>
 #include <vector>
 
@@ -30,10 +32,3 @@ class TOwnerRecorder : public win::TFrameWindow {
   win::LRESULT EvClosing(win::WPARAM wParam, win::LPARAM lParam);
   win::LRESULT EvCommand(win::WPARAM wParam, win::LPARAM lParam);
 };
-
-// Text in the program's encoding from a UTF-8 literal.
-std::string Cp932(const char* utf8);
-// Creates and shows the window and lets what it posts be delivered.
-void CreateAndShow(win::TWindow& window);
-// Lets the event loop deliver what is posted so far, without waiting.
-void DeliverPosted();

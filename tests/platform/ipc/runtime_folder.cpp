@@ -1,8 +1,6 @@
 #include "runtime_folder.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
 
 namespace win::test {
 
@@ -18,21 +16,6 @@ TRuntimeFolder::~TRuntimeFolder() {
     qputenv("XDG_RUNTIME_DIR", previous_);
   else
     qunsetenv("XDG_RUNTIME_DIR");
-}
-
-bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs) {
-  if (done()) return true;
-  // Checked on a short timer: some conditions (a reply on another thread, a
-  // file another process writes) raise no event of their own here.
-  QEventLoop loop;
-  QTimer check;
-  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-    if (done()) loop.quit();
-  });
-  check.start(10);
-  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-  loop.exec();
-  return done();
 }
 
 }  // namespace win::test

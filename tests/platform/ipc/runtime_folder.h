@@ -2,6 +2,8 @@
 // user's ever hears a test's message.
 #pragma once
 
+#include "qt_event_wait.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -24,8 +26,5 @@ class TRuntimeFolder {
   QByteArray previous_;
   bool hadPrevious_;
 };
-
-// Runs the event loop until `done` holds or `timeoutMs` pass; the result is `done()`.
-bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs = 10000);
 
 }  // namespace win::test

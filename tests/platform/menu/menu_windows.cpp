@@ -12,8 +12,6 @@
 #include "platform/qt/menu/menu_lookup.h"
 #include "resources/main_menu.h"
 
-std::string Cp932(const char* utf8) { return win::Utf8ToCp932(utf8); }
-
 const win::TResponseTable TMenuRecorder::responseTable{
     &win::TFrameWindow::responseTable,
     {win::OnMessage(win::WM_INITMENUPOPUP, &TMenuRecorder::EvInitMenuPopup),
@@ -52,18 +50,6 @@ win::LRESULT TMenuRecorder::EvCommand(win::WPARAM wParam, win::LPARAM) {
 win::LRESULT TMenuRecorder::EvKeyDown(win::WPARAM wParam, win::LPARAM) {
   log.push_back("key " + std::to_string(wParam));
   return 0;
-}
-
-void CreateAndShow(win::TWindow& window) {
-  ASSERT_TRUE(window.Create());
-  window.Show(win::SW_SHOW);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(ToWidget(window.GetHandle())));
-  DeliverPosted();
-}
-
-void DeliverPosted() {
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::sendPostedEvents();
 }
 
 QMenuBar* MenuBarOf(const win::TWindow& window) {

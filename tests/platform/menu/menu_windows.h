@@ -2,6 +2,8 @@
 // accelerators, that records the menu messages reaching it.
 #pragma once
 
+#include "qt_test_steps.h"
+
 #include <QMenu>
 #include <QMenuBar>
 #include <functional>
@@ -10,9 +12,6 @@
 
 #include "platform/frame_window.h"
 #include "platform/menu.h"
-
-// Text in the program's encoding from a UTF-8 literal.
-std::string Cp932(const char* utf8);
 
 class TMenuRecorder : public win::TFrameWindow {
  public:
@@ -46,11 +45,6 @@ class TMenuRecorder : public win::TFrameWindow {
   win::LRESULT EvCommand(win::WPARAM wParam, win::LPARAM lParam);
   win::LRESULT EvKeyDown(win::WPARAM wParam, win::LPARAM lParam);
 };
-
-// Creates and shows the window and lets what it posts be delivered.
-void CreateAndShow(win::TWindow& window);
-// Lets the event loop deliver what is posted so far, without waiting.
-void DeliverPosted();
 
 QMenuBar* MenuBarOf(const win::TWindow& window);
 // The submenu at that position of the window's menu bar.

@@ -1,10 +1,8 @@
 #include "xdg_home.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
-#include <QTimer>
 
 namespace win::test {
 
@@ -58,21 +56,6 @@ QString RunForLine(const QString& program, const QStringList& arguments) {
 bool WriteTextFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs) {
-  if (done()) return true;
-  // Checked on a short timer: some conditions (a reply on another thread, a
-  // file another process writes) raise no event of their own here.
-  QEventLoop loop;
-  QTimer check;
-  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-    if (done()) loop.quit();
-  });
-  check.start(10);
-  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-  loop.exec();
-  return done();
 }
 
 }  // namespace win::test

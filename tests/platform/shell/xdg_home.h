@@ -3,6 +3,8 @@
 // and nothing of the user's MIME settings is read or changed.
 #pragma once
 
+#include "qt_event_wait.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QString>
@@ -36,7 +38,5 @@ class TXdgHome {
 QString RunForLine(const QString& program, const QStringList& arguments);
 
 bool WriteTextFile(const QString& path, const QByteArray& bytes);
-
-bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs = 10000);
 
 }  // namespace win::test

@@ -1,6 +1,8 @@
 // Small windows the tests drive: they record what reaches them.
 #pragma once
 
+#include "qt_test_steps.h"
+
 #include <QString>
 #include <functional>
 #include <string>
@@ -8,9 +10,6 @@
 
 #include "platform/dc.h"
 #include "platform/frame_window.h"
-
-// Text in the program's encoding from a UTF-8 literal.
-std::string Cp932(const char* utf8);
 
 // A frame window that remembers its paints.
 class TPaintRecorder : public win::TFrameWindow {
@@ -29,10 +28,5 @@ class TPaintRecorder : public win::TFrameWindow {
   void Paint(win::TDC& dc, bool erase, win::TRect& rect) override;
 };
 
-// Creates and shows the window and lets its first paint run.
-void CreateAndShow(win::TWindow& window);
-// Lets the event loop deliver what is posted so far (posted messages and the
-// queued paint), without waiting for time to pass.
-void DeliverPosted();
 // The title the host window shows.
 QString ToWidgetTitle(const win::TWindow& window);
