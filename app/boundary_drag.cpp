@@ -4,6 +4,7 @@
 // recounts and redraws the tick band. The right button opens the graph's menu.
 #include "app/noks_win.h"
 #include "app_texts.h"
+#include "core/level_scale.h"
 #include "core/numbers.h"
 #include "dialogs/distribution_window.h"
 #include "maker_texts.h"
@@ -15,12 +16,6 @@
 #include "resources/command_ids.h"
 #include "view/graph_geometry.h"
 #include "view/graph_painter.h"
-
-namespace {
-
-int Levels(const TNoksData& data) { return data.levelCount == 10 ? 10 : 5; }
-
-}  // namespace
 
 int TNoksWin::HitBoundaryAt(const win::TPoint& p) const {
   const TDrawnBoundaries drawn{boundaryX, data->levelCount, GetClientRect().bottom,
@@ -43,7 +38,7 @@ win::TRect TNoksWin::ClientOnScreen() const {
 }
 
 void TNoksWin::EvLButtonDown(unsigned, const win::TPoint& p) {
-  const int levels = Levels(*data);
+  const int levels = EffectiveLevels(data->levelCount);
   dragTopLevel = levels - 1;
   const int i = data->dataPresent ? HitBoundaryAt(p) : 0;
   if (i == 0) return;
@@ -69,7 +64,7 @@ void TNoksWin::EvMouseMove(unsigned, const win::TPoint& p) {
     win::SetCursor(GetHandle(), cursorNames[dragLevel]);
     return;
   }
-  if (dragLevel < 1 || dragLevel > Levels(*data) - 1) {
+  if (dragLevel < 1 || dragLevel > EffectiveLevels(data->levelCount) - 1) {
     win::SetArrowCursor(GetHandle());
     return;
   }
@@ -101,7 +96,7 @@ void TNoksWin::AbandonDrag() {
 }
 
 void TNoksWin::DropBoundary(const win::TPoint& p) {
-  const int levels = Levels(*data);
+  const int levels = EffectiveLevels(data->levelCount);
   dirty = true;
   clipboardChanged = true;
   const int v = RawTotalAtX(p.x);

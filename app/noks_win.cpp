@@ -2,9 +2,12 @@
 // tear-down, in the order the program's design gives them.
 #include "app/noks_win.h"
 
+#include <algorithm>
+
 #include "app/settings_file.h"
 #include "app/settings_store.h"
 #include "app_texts.h"
+#include "core/level_scale.h"
 #include "core/numbers.h"
 #include "core_texts.h"
 #include "dialogs/distribution_lines.h"
@@ -73,8 +76,8 @@ TNoksWin::TNoksWin(const TNoksWinStart& start)
   data->emptyLowLevels = emptyLowLevels;
   data->levelCount = levelSet.levelCount;
   BuildCursorNames();
-  std::copy(levelSet.percent5, levelSet.percent5 + 4, data->targetPercent[0] + 2);
-  std::copy(levelSet.percent10, levelSet.percent10 + 9, data->targetPercent[1] + 2);
+  std::ranges::copy(levelSet.percent5, GivenShares(data->targetPercent[ScaleRow(5)], 5).begin());
+  std::ranges::copy(levelSet.percent10, GivenShares(data->targetPercent[ScaleRow(10)], 10).begin());
   ComputeLevelOnePercent(*data);
   try {
     data->ImportScoreSheet();

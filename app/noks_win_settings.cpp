@@ -1,8 +1,11 @@
 // The main window's side of the settings file: its fields to and from the
 // file's 32 lines, and the first-run defaults.
+#include <algorithm>
+
 #include "app/noks_win.h"
 #include "app/settings_file.h"
 #include "app/settings_store.h"
+#include "core/level_scale.h"
 #include "core_texts.h"
 #include "dialogs/user_dialog.h"
 #include "platform/file_association.h"
@@ -76,8 +79,8 @@ TSettingsValues TNoksWin::CollectSettings() const {
   v.emptyLowLevels = emptyLowLevels;
   v.userName = userName;
   v.levelCount = data->levelCount;
-  std::copy(data->targetPercent[0] + 2, data->targetPercent[0] + 6, v.percent5);
-  std::copy(data->targetPercent[1] + 2, data->targetPercent[1] + 11, v.percent10);
+  std::ranges::copy(GivenShares(data->targetPercent[ScaleRow(5)], 5), v.percent5);
+  std::ranges::copy(GivenShares(data->targetPercent[ScaleRow(10)], 10), v.percent10);
   v.cursorSet = cursorSet;
   v.levelFilePath = levelFilePath;
   v.internetLink = internetLink;

@@ -5,14 +5,15 @@
 
 #include "app/noks_win.h"
 #include "app_texts.h"
+#include "core/level_scale.h"
 #include "core_texts.h"
 #include "dialogs/settei_dialog.h"
 #include "platform/modal.h"
 
 void TNoksWin::CmSettings() {
   int levelCount = data->levelCount;
-  int percent[2][kLevelSlots] = {};
-  for (int row = 0; row < 2; ++row) {
+  int percent[kScaleCount][kLevelSlots] = {};
+  for (int row = 0; row < kScaleCount; ++row) {
     std::copy(data->targetPercent[row] + 1, data->targetPercent[row] + kLevelSlots,
               percent[row] + 1);
   }
@@ -33,7 +34,7 @@ void TNoksWin::CmSettings() {
     dirty = false;
   }
   if (data->levelCount != levelCount) data->levelCount = levelCount;
-  for (int row = 0; row < 2; ++row) {
+  for (int row = 0; row < kScaleCount; ++row) {
     std::copy(percent[row] + 1, percent[row] + kLevelSlots, data->targetPercent[row] + 1);
   }
   PasteFlow();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/level_scale.h"
 #include "core/numbers.h"
 
 namespace {
@@ -91,7 +92,7 @@ std::optional<TSettingsValues> ParseSettings(std::string_view bytes, std::string
   if (present(31)) v.levelFileDir = std::string(line(31));
   if (present(32)) v.era = integer(32);
   // Values the tables cannot take fall back to what a missing line gives.
-  if (v.levelCount != 10 && v.levelCount != 5) v.levelCount = 10;
+  if (!IsScaleLevelCount(v.levelCount)) v.levelCount = 10;
   if (v.cursorSet < 0 || v.cursorSet > 2) v.cursorSet = 0;
   if (v.era < 0 || v.era > 2) v.era = 0;
   return v;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "cumulative_target.h"
+#include "level_scale.h"
 #include "noks_data.h"
 #include "numbers.h"
 
@@ -34,7 +35,7 @@ void TNoksData::RunImportSteps() {
 
 void TNoksData::ProposeBoundaries() {
   const int levels = Levels();
-  const int* percent = targetPercent[levels / 5 - 1];
+  const int* percent = targetPercent[ScaleRow(levels)];
   const int e = emptyLowLevels;
   int j = HistogramTop(fullMark);
   int taken = 0;

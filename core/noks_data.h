@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "level_scale.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 
@@ -78,7 +79,7 @@ class TNoksData {
   int headcount[kLevelSlots] = {};
   int levelCount = 0;
   int titleLineCount = 0;
-  int targetPercent[2][kLevelSlots] = {};
+  int targetPercent[kScaleCount][kLevelSlots] = {};
   int columnFullMark[kColumnLimit] = {};
   int rowInClass = 0;
   int importStatus = 0;
@@ -95,9 +96,7 @@ class TNoksData {
   void ReadSheet(std::string_view text);
   bool ReadDataRow(std::string_view line, const struct TRowScan& scan);
   void RunImportSteps();
-  // The level count the tables are indexed with: 10, or 5 for anything else,
-  // so that a stray value can never index outside them.
-  int Levels() const { return levelCount == 10 ? 10 : 5; }
+  int Levels() const { return EffectiveLevels(levelCount); }
 
   win::TClipboardPort& clipboard_;
   win::TMessageBoxPort& messages_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/level_scale.h"
 #include "core/numbers.h"
 #include "dialogs/distribution_lines.h"
 #include "distribution_texts.h"
@@ -78,9 +79,7 @@ TNoksSubWin::TNoksSubWin(win::TWindow* parent, std::string_view caption, const i
                          const int headcount[], int x, int y, int textWidth, int lineHeight,
                          int levelCount, double rawTotalSum, int classCount)
     : TWindow(parent, caption),
-      // As the record reads its level count: 10, or 5 for anything else, so
-      // that no stray value indexes outside the arrays.
-      levelCount(levelCount == 10 ? 10 : 5),
+      levelCount(EffectiveLevels(levelCount)),
       x(x),
       y(y),
       textWidth(textWidth),

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/level_scale.h"
 #include "core/numbers.h"
 #include "platform/help.h"
 #include "platform/modal.h"
@@ -35,8 +36,6 @@ constexpr unsigned long kSettingsHelpContext = 1;
 // Selecting this many characters covers any value of up to four digits.
 constexpr int kTopEditSelection = 4;
 
-constexpr int LevelsOfRow(int row) { return 5 * (row + 1); }
-
 int Saturated(long long value) {
   return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
@@ -44,7 +43,7 @@ int Saturated(long long value) {
 // Level 1 takes what the other levels of its row leave of 100.
 int LevelOneShare(const int* row, int levels) {
   long long others = 0;
-  for (int level = 2; level <= levels; ++level) others += row[level];
+  for (int level = kFirstGivenLevel; level <= levels; ++level) others += row[level];
   return Saturated(kHighestPercent - others);
 }
 
@@ -104,7 +103,7 @@ TSetteiDialog::TSetteiDialog(win::TWindow* parent, std::string_view templateName
                              std::string helpPath)
     : TDialog(parent, KnownTemplate(templateName)),
       helpPath(std::move(helpPath)),
-      callerPercent{percentRows[0], percentRows[1]},
+      callerPercent(percentRows),
       callerLevelCount(levelCount),
       windowWidth(windowWidth) {
   for (int level = 1; level <= 5; ++level) {
@@ -119,10 +118,11 @@ TSetteiDialog::TSetteiDialog(win::TWindow* parent, std::string_view templateName
   levelList = std::make_unique<TUserList>(this, kLevelListId);
   averageDisplay = std::make_unique<win::TEdit>(this, kAverageDisplayId);
   applyButton = std::make_unique<win::TButton>(this, kApplyButtonId);
-  levelSetIndex = *levelCount == 5 ? 0 : 1;
-  for (int row = 0; row < 2; ++row) {
-    std::copy(callerPercent[row] + 2, callerPercent[row] + kLevelSlots, percent[row] + 2);
-    percent[row][1] = LevelOneShare(percent[row], LevelsOfRow(row));
+  levelSetIndex = ScaleRow(*levelCount);
+  for (int row = 0; row < kScaleCount; ++row) {
+    std::copy(callerPercent[row] + kFirstGivenLevel, callerPercent[row] + kLevelSlots,
+              percent[row] + kFirstGivenLevel);
+    percent[row][1] = LevelOneShare(percent[row], RowLevels(row));
   }
   ComputeExpectedAverages();
 }
@@ -139,8 +139,8 @@ void TSetteiDialog::SetupWindow() {
   levelList->AddString(settings_dialog_texts::kLevelItemTen);
   levelList->AddString(settings_dialog_texts::kLevelItemFive);
   levelList->SetSelIndex(1 - levelSetIndex);
-  for (int row = 0; row < 2; ++row) {
-    for (int level = 1; level <= LevelsOfRow(row); ++level) {
+  for (int row = 0; row < kScaleCount; ++row) {
+    for (int level = 1; level <= RowLevels(row); ++level) {
       Edit(row, level).SetText(DecimalText(percent[row][level]));
     }
   }
@@ -155,7 +155,7 @@ void TSetteiDialog::CmOk() {
   Apply();
   if (!valuesValid) return;
   *callerLevelCount = LevelCount();
-  for (int row = 0; row < 2; ++row) {
+  for (int row = 0; row < kScaleCount; ++row) {
     std::copy(percent[row] + 1, percent[row] + kLevelSlots, callerPercent[row] + 1);
   }
   CloseWindow(win::IDOK);
@@ -184,7 +184,7 @@ win::LRESULT TSetteiDialog::EvApplyNow(win::WPARAM, win::LPARAM) {
 // the width is checked only when every percentage is valid.
 void TSetteiDialog::Apply() {
   TakeLevelSet();
-  int values[2][kLevelSlots] = {};
+  int values[kScaleCount][kLevelSlots] = {};
   const float width =
       ToFloat(LeadingDecimalValue(widthEdit->GetText().substr(0, kWidthReadLength)));
   valuesValid = ReadPercentages(values);
@@ -213,11 +213,11 @@ void TSetteiDialog::TakeLevelSet() {
   }
 }
 
-bool TSetteiDialog::ReadPercentages(int (&values)[2][kLevelSlots]) const {
+bool TSetteiDialog::ReadPercentages(int (&values)[kScaleCount][kLevelSlots]) const {
   bool valid = true;
-  for (int row = 0; row < 2; ++row) {
-    const int levels = LevelsOfRow(row);
-    for (int level = 2; level <= levels; ++level) {
+  for (int row = 0; row < kScaleCount; ++row) {
+    const int levels = RowLevels(row);
+    for (int level = kFirstGivenLevel; level <= levels; ++level) {
       values[row][level] =
           LeadingIntValue(Edit(row, level).GetText().substr(0, kPercentReadLength));
     }
@@ -250,9 +250,9 @@ void TSetteiDialog::StoreWidth(float width) {
   *windowWidth = width;
 }
 
-void TSetteiDialog::StorePercentages(const int (&values)[2][kLevelSlots]) {
-  for (int row = 0; row < 2; ++row) {
-    for (int level = 1; level <= LevelsOfRow(row); ++level) {
+void TSetteiDialog::StorePercentages(const int (&values)[kScaleCount][kLevelSlots]) {
+  for (int row = 0; row < kScaleCount; ++row) {
+    for (int level = 1; level <= RowLevels(row); ++level) {
       percent[row][level] = values[row][level];
       Edit(row, level).SetText(DecimalText(values[row][level]));
     }
@@ -260,8 +260,8 @@ void TSetteiDialog::StorePercentages(const int (&values)[2][kLevelSlots]) {
 }
 
 void TSetteiDialog::ComputeExpectedAverages() {
-  for (int row = 0; row < 2; ++row) {
-    expectedAverage[row] = ExpectedAverage(percent[row], LevelsOfRow(row));
+  for (int row = 0; row < kScaleCount; ++row) {
+    expectedAverage[row] = ExpectedAverage(percent[row], RowLevels(row));
   }
 }
 
@@ -277,5 +277,5 @@ void TSetteiDialog::FocusTopEdit() {
 }
 
 TUserEdit& TSetteiDialog::Edit(int row, int level) const {
-  return row == 0 ? *fiveLevelEdits[level] : *tenLevelEdits[level];
+  return row == ScaleRow(5) ? *fiveLevelEdits[level] : *tenLevelEdits[level];
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/level_scale.h"
 #include "core/noks_data.h"
 #include "dialogs/notifying_controls.h"
 #include "platform/controls.h"
@@ -41,13 +42,13 @@ class TSetteiDialog : public win::TDialog {
 
   void Apply();
   void TakeLevelSet();
-  bool ReadPercentages(int (&values)[2][kLevelSlots]) const;
+  bool ReadPercentages(int (&values)[kScaleCount][kLevelSlots]) const;
   void StoreWidth(float width);
-  void StorePercentages(const int (&values)[2][kLevelSlots]);
+  void StorePercentages(const int (&values)[kScaleCount][kLevelSlots]);
   void ComputeExpectedAverages();
   void ShowAverage();
   void FocusTopEdit();
-  int LevelCount() const { return 5 * (levelSetIndex + 1); }
+  int LevelCount() const { return RowLevels(levelSetIndex); }
   TUserEdit& Edit(int row, int level) const;
 
   // Fields; arrays of levels are indexed 1..5 and 1..10, entry 0 unused.
@@ -58,12 +59,12 @@ class TSetteiDialog : public win::TDialog {
   std::unique_ptr<TUserList> levelList;
   std::unique_ptr<win::TEdit> averageDisplay;
   std::unique_ptr<win::TButton> applyButton;
-  int percent[2][kLevelSlots] = {};
-  int levelSetIndex = 1;
-  int* callerPercent[2];
+  int percent[kScaleCount][kLevelSlots] = {};
+  int levelSetIndex = ScaleRow(10);
+  int (*callerPercent)[kLevelSlots];
   int* callerLevelCount;
   int dialogResult = 2;
-  float expectedAverage[2] = {};
+  float expectedAverage[kScaleCount] = {};
   float* windowWidth;
   bool valuesValid = false;
 };

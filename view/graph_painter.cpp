@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/level_scale.h"
 #include "core/numbers.h"
 #include "core_texts.h"
 #include "graph_texts.h"
@@ -73,7 +74,7 @@ int Trunc(float value) { return TruncToInt(value); }
 
 }  // namespace
 
-int TGraphPainter::Levels() const { return in_.data.levelCount == 10 ? 10 : 5; }
+int TGraphPainter::Levels() const { return EffectiveLevels(in_.data.levelCount); }
 
 std::string TGraphPainter::Paint(win::TDC& dc, std::span<int, kBoundaryXSlots> boundaryX) const {
   if (!PrintImage()) Background(dc);

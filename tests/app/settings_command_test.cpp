@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/level_scale.h"
 #include "dialogs/distribution_window.h"
 #include "main_window_fixture.h"
 #include "record_fixture.h"
@@ -118,7 +119,7 @@ class SettingsCommand : public MainWindow {
   // The record a Paste of the same sheet gives with that level set.
   static TRecordFixture Reference(int levels, int fiveLevelTop) {
     TRecordFixture reference(levels);
-    reference.data.targetPercent[0][5] = fiveLevelTop;
+    reference.data.targetPercent[ScaleRow(5)][5] = fiveLevelTop;
     ComputeLevelOnePercent(reference.data);
     reference.Import(SpreadSheet());
     return reference;
@@ -146,9 +147,9 @@ TEST_F(SettingsCommand, OkReimportsTheSheetWithTheNewLevelSet) {
   const TRecordFixture reference = Reference(5, 10);
   ASSERT_NE(Bounds(reference.data), Bounds(Reference(5, 7).data)) << "the sheet tells them apart";
   EXPECT_EQ(window->data->levelCount, 5);
-  EXPECT_EQ(window->data->targetPercent[0][5], 10);
-  EXPECT_EQ(window->data->targetPercent[0][1], 4) << "100 − 24 − 38 − 24 − 10";
-  EXPECT_EQ(window->data->targetPercent[1][10], 2) << "the 10-level row as it was";
+  EXPECT_EQ(window->data->targetPercent[ScaleRow(5)][5], 10);
+  EXPECT_EQ(window->data->targetPercent[ScaleRow(5)][1], 4) << "100 − 24 − 38 − 24 − 10";
+  EXPECT_EQ(window->data->targetPercent[ScaleRow(10)][10], 2) << "the 10-level row as it was";
   EXPECT_EQ(window->data->dataPresent, 1);
   EXPECT_EQ(Bounds(*window->data), Bounds(reference.data));
   EXPECT_EQ(Counts(*window->data), Counts(reference.data));
@@ -183,7 +184,7 @@ TEST_F(SettingsCommand, CancelChangesNothingButAnAppliedWidth) {
     Press(dialog, win::IDCANCEL);
   }});
   EXPECT_EQ(window->data->levelCount, 10);
-  EXPECT_EQ(window->data->targetPercent[1][10], 2);
+  EXPECT_EQ(window->data->targetPercent[ScaleRow(10)][10], 2);
   EXPECT_EQ(Bounds(*window->data), bounds);
   EXPECT_EQ(window->subWin, before);
   EXPECT_TRUE(window->dirty) << "nothing was asked";

@@ -2,9 +2,11 @@
 // they must give, the precision rule of the running target, and the lookups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/cumulative_target.h"
+#include "core/level_scale.h"
 #include "core/noks_data.h"
 #include "record_fixture.h"
 #include "sheet_text.h"
@@ -101,8 +103,8 @@ class EngineTable : public testing::TestWithParam<TEngineCase> {};
 TEST_P(EngineTable, ProposesBoundsAndCounts) {
   const TEngineCase& c = GetParam();
   TRecordFixture f(c.levels);
-  int* row = f.data.targetPercent[c.levels / 5 - 1];
-  for (std::size_t k = 0; k < c.percent.size(); ++k) row[k + 2] = c.percent[k];
+  std::ranges::copy(c.percent,
+                    GivenShares(f.data.targetPercent[ScaleRow(c.levels)], c.levels).begin());
   ComputeLevelOnePercent(f.data);
   f.data.emptyLowLevels = c.emptyLow;
   f.Import(SingleTestSheet(c.fullMark, c.totals));

@@ -1,11 +1,13 @@
 #include "evaluate_command.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
 
+#include "core/level_scale.h"
 #include "core/noks_data.h"
 #include "evaluate_options.h"
 #include "platform/encoding.h"
@@ -31,8 +33,9 @@ void ApplyLevelSet(TNoksData& data, const TEvaluateOptions& options) {
   data.levelCount = options.levels;
   data.emptyLowLevels = options.emptyLow;
   if (options.percent) {
-    int* row = data.targetPercent[options.levels / 5 - 1];
-    for (std::size_t k = 0; k < options.percent->size(); ++k) row[k + 2] = (*options.percent)[k];
+    const int levels = options.levels;
+    std::ranges::copy(*options.percent,
+                      GivenShares(data.targetPercent[ScaleRow(levels)], levels).begin());
   }
   ComputeLevelOnePercent(data);
 }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <numeric>
 
+#include "core/level_scale.h"
+
 namespace {
 
 std::optional<int> ParseInt(const std::string& text) {
@@ -35,7 +37,7 @@ std::optional<std::string> ApplyOption(TEvaluateOptions& options, const std::str
                                        const std::string& value) {
   if (name == "--levels") {
     auto levels = ParseInt(value);
-    if (!levels || (*levels != 10 && *levels != 5)) return "--levels takes 10 or 5";
+    if (!levels || !IsScaleLevelCount(*levels)) return "--levels takes 10 or 5";
     options.levels = *levels;
   } else if (name == "--percent") {
     options.percent = ParsePercentList(value);

@@ -10,8 +10,10 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <string>
 
+#include "core/level_scale.h"
 #include "dialog_script.h"
 #include "dialogs/settei_dialog.h"
 #include "platform/dialog_units.h"
@@ -33,9 +35,9 @@ constexpr int kWidthId = 119;
 constexpr int kHelpId = 9;
 constexpr unsigned kExclamation = win::MB_OK | win::MB_ICONEXCLAMATION;
 
-// The first-run percentages: row 0 for 5 levels, row 1 for 10 levels.
-constexpr int kDefaultPercent[2][kLevelSlots] = {{0, 7, 24, 38, 24, 7},
-                                                 {0, 2, 5, 9, 15, 19, 19, 15, 9, 5, 2}};
+// The first-run percentages, the 5-level row first.
+constexpr int kDefaultPercent[kScaleCount][kLevelSlots] = {{0, 7, 24, 38, 24, 7},
+                                                           {0, 2, 5, 9, 15, 19, 19, 15, 9, 5, 2}};
 
 class SetteiDialog : public testing::Test {
  protected:
@@ -44,7 +46,8 @@ class SetteiDialog : public testing::Test {
     main.Attr.h = 480;
     ASSERT_TRUE(main.Create());
     main.Show(win::SW_SHOW);
-    std::copy(&kDefaultPercent[0][0], &kDefaultPercent[0][0] + 2 * kLevelSlots, &percent[0][0]);
+    for (int row = 0; row < kScaleCount; ++row)
+      std::ranges::copy(kDefaultPercent[row], percent[row]);
   }
   void TearDown() override { win::WinHelp(main.GetHandle(), helpFolder, win::HELP_QUIT, 0); }
 
@@ -91,7 +94,7 @@ class SetteiDialog : public testing::Test {
   TScriptedModalSeam seam;
   win::TFrameWindow main{nullptr, "main"};
   int levelCount = 10;
-  int percent[2][kLevelSlots] = {};
+  int percent[kScaleCount][kLevelSlots] = {};
   // Within the offscreen screen's 800 pixels.
   float windowWidth = 700.0f;
   std::string helpFolder;
@@ -437,7 +440,7 @@ TEST_F(SetteiDialog, HelpOpensContextOneAndLeavesTheDialogOpen) {
 // the client area and no two controls over each other.
 TEST(SetteiDialogLayout, ControlsNeitherOverlapNorLeaveTheDialog) {
   int levels = 10;
-  int rows[2][kLevelSlots] = {};
+  int rows[kScaleCount][kLevelSlots] = {};
   float width = 640.0f;
   TSetteiDialog dialog(nullptr, "IDD_DIALOG_2", &levels, rows, &width, "");
   ASSERT_TRUE(dialog.Create());
