@@ -1,13 +1,18 @@
 // The result text: evaluations aligned line for line with the imported sheet,
 // per-class summaries appended to the lines, and the closing totals.
 #include <string>
+#include <string_view>
 
 #include "core_texts.h"
+#include "level_scale.h"
 #include "noks_data.h"
 #include "numbers.h"
 #include "platform/windows_types.h"
 
 namespace {
+
+constexpr std::string_view kScaleLines[kScaleCount] = {core_texts::kResultScaleLine5,
+                                                       core_texts::kResultScaleLine10};
 
 // Working values of the class being written.
 struct TClassTally {
@@ -39,8 +44,8 @@ std::string TNoksData::BuildResultText() const {
   std::string out;
   out.reserve(static_cast<std::size_t>(rowCount) * 12 + 512);
   for (int i = 0; i < titleLineCount; ++i) out += "\r\n";
-  out += FormatInts(levels == 10 ? core_texts::kResultHeader10 : core_texts::kResultHeader5,
-                    {TruncToInt(fullMark), levels});
+  out += core_texts::kOwnTextHeader;
+  out += FormatInts(kScaleLines[ScaleRow(levels)], {TruncToInt(fullMark), levels});
   TClassTally tally;
   for (int i = 0; i < rowCount; ++i) {
     switch (rowKind[i]) {

@@ -131,6 +131,20 @@ TEST_P(ImportTable, GivesStatusCountsAndTotals) {
 INSTANTIATE_TEST_SUITE_P(Sheets, ImportTable, testing::ValuesIn(ImportCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Whatever the result text's header says, the import must know it as the
+// program's own text, at either level count.
+TEST(Import, OwnResultTextIsRecognised) {
+  for (int levels : {5, 10}) {
+    SCOPED_TRACE(levels);
+    TRecordFixture f(levels);
+    f.Import(kTwoClasses);
+    ASSERT_EQ(f.data.dataPresent, 1);
+    f.Import(f.data.BuildResultText());
+    EXPECT_EQ(f.data.importStatus, kStatusOwnText);
+    EXPECT_EQ(f.data.dataPresent, 0);
+  }
+}
+
 TEST(Import, TwoClassSheetDigestsAsDescribed) {
   TRecordFixture f;
   f.Import(kTwoClasses);
