@@ -6,23 +6,23 @@ std::string ImportStatusMessage(const TNoksData& data) {
   using namespace core_texts;
   switch (data.importStatus) {
     case kStatusEmpty:
-      return std::string(kImportStatus1);
+      return std::string(kImportEmpty);
     case kStatusFullMarkTooHigh:
-      return FormatInts(kImportStatus2, {TruncToInt(data.fullMark)});
+      return FormatInts(kImportFullMarkTooHigh, {TruncToInt(data.fullMark)});
     case kStatusTooManyRows:
-      return std::string(kImportStatus3);
+      return std::string(kImportTooManyRows);
     case kStatusInvalidFullMark:
-      return std::string(kImportStatus4);
+      return std::string(kImportInvalidFullMark);
     case kStatusScoreAboveFullMark:
       // Both taken once the offending row was counted.
-      return FormatInts(kImportStatus5, {data.classCount + 1, data.rowInClass - 1});
+      return FormatInts(kImportScoreAboveFullMark, {data.classCount + 1, data.rowInClass - 1});
     case kStatusOwnText:
-      return std::string(kImportStatus6);
+      return std::string(kImportOwnText);
     case kStatusNoTest:
-      return std::string(kImportStatus7);
+      return std::string(kImportNoTest);
     case kStatusEmptyClass:
-      return FormatInts(kImportStatus8, {data.emptyClassNumber});
+      return FormatInts(kImportEmptyClass, {data.emptyClassNumber});
     default:
-      return std::string(kImportStatus0);
+      return std::string(kImportNoData);
   }
 }
