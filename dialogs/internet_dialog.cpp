@@ -2,24 +2,23 @@
 
 #include "platform/help.h"
 #include "platform/response_table.h"
-#include "resources/main_menu.h"
+#include "resources/control_ids.h"
+#include "resources/small_dialog_templates.h"
 
 namespace {
 
-constexpr int kMessageId = 101;
-constexpr int kHelpButtonId = 9;
 // The help topic about the Internet link.
 constexpr unsigned long kInternetHelpContext = 18;
 
 }  // namespace
 
 const win::TResponseTable TInternetDialog::responseTable{
-    &win::TDialog::responseTable, {win::OnCommand(kHelpButtonId, &TInternetDialog::CmHelp)}};
+    &win::TDialog::responseTable, {win::OnCommand(ctl::kHelpButton, &TInternetDialog::CmHelp)}};
 
 TInternetDialog::TInternetDialog(win::TWindow* parent, std::string_view caption,
                                  std::string_view message, std::string_view helpPath)
     : TDialog(parent, InternetDialogTemplate()),
-      messageText(std::make_unique<win::TStatic>(this, kMessageId)),
+      messageText(std::make_unique<win::TStatic>(this, ctl::internet::kMessage)),
       caption(caption),
       message(message),
       helpPath(helpPath) {}

@@ -9,12 +9,11 @@
 #include "platform/system_metrics.h"
 #include "platform/windows_types.h"
 #include "resource_texts.h"
-#include "resources/main_menu.h"
+#include "resources/control_ids.h"
+#include "resources/small_dialog_templates.h"
 
 namespace {
 
-constexpr int kMessageId = 101;
-constexpr int kIconId = 102;
 constexpr std::string_view kIdeographicSpace = "\x81\x40";  // U+3000 in CP932
 
 // Pixel layout of the sized dialog.
@@ -44,8 +43,8 @@ TJouhouSize JouhouDialogSize(int cx, int cy, int templateHeight) {
 TJouhouDialog::TJouhouDialog(win::TWindow* parent, std::string_view caption,
                              std::string_view message)
     : TDialog(parent, InformationDialogTemplate()),
-      messageText(std::make_unique<win::TStatic>(this, kMessageId)),
-      icon(std::make_unique<win::TStatic>(this, kIconId)),
+      messageText(std::make_unique<win::TStatic>(this, ctl::information::kMessage)),
+      icon(std::make_unique<win::TStatic>(this, ctl::information::kIcon)),
       okButton(std::make_unique<win::TButton>(this, win::IDOK)),
       caption(caption),
       message(WithoutLeadingSpaces(message)) {}

@@ -11,18 +11,12 @@
 #include "platform/help.h"
 #include "platform/modal.h"
 #include "platform/system_metrics.h"
+#include "resources/control_ids.h"
 #include "resources/settings_dialog_template.h"
 #include "settings_dialog_texts.h"
 
 namespace {
 
-constexpr int kFirstTenLevelEditId = 101;
-constexpr int kFirstFiveLevelEditId = 111;
-constexpr int kAverageDisplayId = 116;
-constexpr int kLevelListId = 117;
-constexpr int kApplyButtonId = 118;
-constexpr int kWidthEditId = 119;
-constexpr int kHelpButtonId = 9;
 // Text limits count the terminating zero: 126 and 5 characters go in.
 constexpr unsigned kPercentTextLimit = 127;
 constexpr unsigned kWidthTextLimit = 6;
@@ -92,8 +86,8 @@ const win::TResponseTable TSetteiDialog::responseTable{
     {
         win::OnCommand(win::IDOK, &TSetteiDialog::CmOk),
         win::OnCommand(win::IDCANCEL, &TSetteiDialog::CmCancel),
-        win::OnCommand(kApplyButtonId, &TSetteiDialog::CmApply),
-        win::OnCommand(kHelpButtonId, &TSetteiDialog::CmHelp),
+        win::OnCommand(ctl::settings::kApplyButton, &TSetteiDialog::CmApply),
+        win::OnCommand(ctl::kHelpButton, &TSetteiDialog::CmHelp),
         win::OnMessage(settei::kEnableApply, &TSetteiDialog::EvEnableApply),
         win::OnMessage(settei::kApplyNow, &TSetteiDialog::EvApplyNow),
     }};
@@ -107,17 +101,17 @@ TSetteiDialog::TSetteiDialog(win::TWindow* parent, std::string_view templateName
       callerLevelCount(levelCount),
       windowWidth(windowWidth) {
   for (int level = 1; level <= 5; ++level) {
-    fiveLevelEdits[level] =
-        std::make_unique<TUserEdit>(this, kFirstFiveLevelEditId + level - 1, kPercentTextLimit);
+    fiveLevelEdits[level] = std::make_unique<TUserEdit>(
+        this, ctl::settings::kFirstFiveLevelEdit + level - 1, kPercentTextLimit);
   }
   for (int level = 1; level <= 10; ++level) {
-    tenLevelEdits[level] =
-        std::make_unique<TUserEdit>(this, kFirstTenLevelEditId + level - 1, kPercentTextLimit);
+    tenLevelEdits[level] = std::make_unique<TUserEdit>(
+        this, ctl::settings::kFirstTenLevelEdit + level - 1, kPercentTextLimit);
   }
-  widthEdit = std::make_unique<TUserEdit>(this, kWidthEditId, kWidthTextLimit);
-  levelList = std::make_unique<TUserList>(this, kLevelListId);
-  averageDisplay = std::make_unique<win::TEdit>(this, kAverageDisplayId);
-  applyButton = std::make_unique<win::TButton>(this, kApplyButtonId);
+  widthEdit = std::make_unique<TUserEdit>(this, ctl::settings::kWidthEdit, kWidthTextLimit);
+  levelList = std::make_unique<TUserList>(this, ctl::settings::kLevelList);
+  averageDisplay = std::make_unique<win::TEdit>(this, ctl::settings::kAverage);
+  applyButton = std::make_unique<win::TButton>(this, ctl::settings::kApplyButton);
   levelSetIndex = ScaleRow(*levelCount);
   for (int row = 0; row < kScaleCount; ++row) {
     std::copy(callerPercent[row] + kFirstGivenLevel, callerPercent[row] + kLevelSlots,

@@ -3,11 +3,11 @@
 #include "core/shift_jis.h"
 #include "dialog_texts.h"
 #include "platform/modal.h"
-#include "resources/main_menu.h"
+#include "resources/control_ids.h"
+#include "resources/small_dialog_templates.h"
 
 namespace {
 
-constexpr int kNameEditId = 101;
 // 126 bytes fit into the edit.
 constexpr unsigned kNameEditLimit = 127;
 // OK takes at most this many bytes of the edit's text.
@@ -29,7 +29,7 @@ std::string CutAtCharacter(std::string_view text, std::size_t limit) {
 
 TUserDialog::TUserDialog(win::TWindow* parent, std::string* userName, bool scoreSheetLoaded)
     : TDialog(parent, UserNameDialogTemplate()),
-      nameEdit(std::make_unique<win::TEdit>(this, kNameEditId, kNameEditLimit)),
+      nameEdit(std::make_unique<win::TEdit>(this, ctl::user_name::kNameEdit, kNameEditLimit)),
       userName(userName),
       scoreSheetLoaded(scoreSheetLoaded) {}
 

@@ -6,15 +6,10 @@
 #include "platform/response_table.h"
 #include "platform/shell.h"
 #include "platform/windows_types.h"
-#include "resources/main_menu.h"
+#include "resources/control_ids.h"
+#include "resources/small_dialog_templates.h"
 
 namespace {
-
-constexpr int kUserLineId = 101;
-constexpr int kNoticeId = 103;
-constexpr int kHeadingId = 104;
-constexpr int kMailButtonId = 105;
-constexpr int kWebButtonId = 106;
 
 // Whether the address opens is not examined: a desktop without a mail
 // program or browser simply shows nothing.
@@ -26,17 +21,17 @@ void OpenAddress(std::string_view address) {
 
 const win::TResponseTable TVersionDialog::responseTable{
     &win::TDialog::responseTable,
-    {win::OnCommand(kMailButtonId, &TVersionDialog::CmMail),
-     win::OnCommand(kWebButtonId, &TVersionDialog::CmWeb)}};
+    {win::OnCommand(ctl::version::kMailButton, &TVersionDialog::CmMail),
+     win::OnCommand(ctl::version::kWebButton, &TVersionDialog::CmWeb)}};
 
 TVersionDialog::TVersionDialog(win::TWindow* parent, const std::string* userName,
                                const TMakerDetails& maker)
     : TDialog(parent, VersionDialogTemplate()),
-      heading(std::make_unique<win::TStatic>(this, kHeadingId)),
-      notice(std::make_unique<win::TStatic>(this, kNoticeId)),
-      userLine(std::make_unique<win::TStatic>(this, kUserLineId)),
-      webButton(std::make_unique<win::TButton>(this, kWebButtonId)),
-      mailButton(std::make_unique<win::TButton>(this, kMailButtonId)),
+      heading(std::make_unique<win::TStatic>(this, ctl::version::kHeading)),
+      notice(std::make_unique<win::TStatic>(this, ctl::version::kNotice)),
+      userLine(std::make_unique<win::TStatic>(this, ctl::version::kUserLine)),
+      webButton(std::make_unique<win::TButton>(this, ctl::version::kWebButton)),
+      mailButton(std::make_unique<win::TButton>(this, ctl::version::kMailButton)),
       userName(userName),
       maker(maker) {}
 

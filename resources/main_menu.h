@@ -1,16 +1,7 @@
-// The menu bar "IDM_MENU_1", its accelerator table of the same name, and the
-// dialog templates the application shell runs.
+// The menu bar "IDM_MENU_1" and its accelerator table of the same name.
 #pragma once
 
 #include "platform/resource_types.h"
 
 const win::TMenuTemplate& MainMenuTemplate();
 const win::TAcceleratorTable& MainAccelerators();
-// "IDD_DIALOG_1", the version dialog.
-const win::TDialogTemplate& VersionDialogTemplate();
-// "IDD_DIALOG_4", the Internet-link dialog.
-const win::TDialogTemplate& InternetDialogTemplate();
-// "IDD_DIALOG_5", the information dialog.
-const win::TDialogTemplate& InformationDialogTemplate();
-// "IDD_DIALOG_3", the user-name dialog.
-const win::TDialogTemplate& UserNameDialogTemplate();

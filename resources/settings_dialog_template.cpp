@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "control_ids.h"
+#include "platform/windows_types.h"
 #include "resource_texts.h"
 #include "settings_template_texts.h"
 
@@ -55,23 +57,24 @@ std::vector<TControlTemplate> SettingsControls() {
       {TControlKind::StaticLeft, -1, kSettingsTenLevels, 8, 39, 60, kLabelHeight},
       {TControlKind::StaticLeft, -1, kSettingsFiveLevels, 8, 90, 60, kLabelHeight},
       {TControlKind::StaticLeft, -1, kSettingsLevelSet, 8, 7, 42, kLabelHeight},
-      {TControlKind::ListBox, 117, {}, 52, 4, 48, 28, tab},
+      {TControlKind::ListBox, ctl::settings::kLevelList, {}, 52, 4, 48, 28, tab},
       {TControlKind::StaticRight, -1, kSettingsAverage, 124, 6, 60, kLabelHeight},
-      {TControlKind::Edit, 116, kSettingsAverageStart, 188, 4, 36, 12,
+      {TControlKind::Edit, ctl::settings::kAverage, kSettingsAverageStart, 188, 4, 36, 12,
        win::kBorder | win::kReadOnly | win::kCenterText},
       {TControlKind::StaticRight, -1, kSettingsWidth, 144, 24, 40, kLabelHeight},
-      {TControlKind::Edit, 119, {}, 188, 22, 36, 12, tab},
+      {TControlKind::Edit, ctl::settings::kWidthEdit, {}, 188, 22, 36, 12, tab},
       {TControlKind::Icon, -1, "IDI_ICON_1", 232, 9},
   };
-  AddPercentRow(controls, 101, 10, 48);
-  AddPercentRow(controls, 101, 5, 66);
-  AddPercentRow(controls, 111, 5, 100);
+  AddPercentRow(controls, ctl::settings::kFirstTenLevelEdit, 10, 48);
+  AddPercentRow(controls, ctl::settings::kFirstTenLevelEdit, 5, 66);
+  AddPercentRow(controls, ctl::settings::kFirstFiveLevelEdit, 5, 100);
   const std::vector<TControlTemplate> buttons = {
-      {TControlKind::DefaultPushButton, 1, kOk, 27, 124, 50, 14, win::kGroup | win::kTabStop},
-      {TControlKind::PushButton, 2, kSettingsCancel, 84, 124, 50, 14, win::kTabStop},
-      {TControlKind::PushButton, 118, kSettingsApply, 140, 124, 50, 14,
+      {TControlKind::DefaultPushButton, win::IDOK, kOk, 27, 124, 50, 14,
+       win::kGroup | win::kTabStop},
+      {TControlKind::PushButton, win::IDCANCEL, kSettingsCancel, 84, 124, 50, 14, win::kTabStop},
+      {TControlKind::PushButton, ctl::settings::kApplyButton, kSettingsApply, 140, 124, 50, 14,
        win::kTabStop | win::kDisabled},
-      {TControlKind::PushButton, 9, kSettingsHelp, 198, 124, 50, 14, win::kTabStop},
+      {TControlKind::PushButton, ctl::kHelpButton, kSettingsHelp, 198, 124, 50, 14, win::kTabStop},
   };
   controls.insert(controls.end(), buttons.begin(), buttons.end());
   return controls;

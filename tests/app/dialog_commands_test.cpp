@@ -20,6 +20,7 @@
 #include "platform/message_beep.h"
 #include "platform/qt/hwnd_cast.h"
 #include "resources/command_ids.h"
+#include "resources/control_ids.h"
 
 namespace {
 
@@ -157,11 +158,11 @@ TEST_F(DialogCommands, TheVersionDialogShowsTheMakerAndTheUserAndOpensTheMakersA
     auto answers = Answers();
     answers.Then([&](QWidget* dialog) {
       EXPECT_EQ(dialog->windowTitle(), QStringLiteral("ヴァージョン情報"));
-      EXPECT_EQ(Text(dialog, 101), QStringLiteral("使用者：山田 さん"));
-      EXPECT_EQ(Text(dialog, 103), QStringLiteral("(C) 2026 DAZEZED 開発チーム"));
-      EXPECT_EQ(Text(dialog, 106), QStringLiteral("DAZEZED 開発チーム"));
-      ClickOn(dialog, 105);
-      ClickOn(dialog, 106);
+      EXPECT_EQ(Text(dialog, ctl::version::kUserLine), QStringLiteral("使用者：山田 さん"));
+      EXPECT_EQ(Text(dialog, ctl::version::kNotice), QStringLiteral("(C) 2026 DAZEZED 開発チーム"));
+      EXPECT_EQ(Text(dialog, ctl::version::kWebButton), QStringLiteral("DAZEZED 開発チーム"));
+      ClickOn(dialog, ctl::version::kMailButton);
+      ClickOn(dialog, ctl::version::kWebButton);
       QTimer::singleShot(0, dialog, [dialog] { ClickOn(dialog, win::IDOK); });
     });
     Command(cmd::kVersion);
@@ -174,8 +175,9 @@ TEST_F(DialogCommands, TheUserNameCommandShowsTheNameAndStoresTheNewOne) {
   {
     auto answers = Answers();
     answers.Then([&](QWidget* dialog) {
-      EXPECT_EQ(Text(dialog, 101), QStringLiteral("山田"));
-      qobject_cast<QLineEdit*>(Control(dialog, 101))->setText(QStringLiteral("鈴木"));
+      EXPECT_EQ(Text(dialog, ctl::user_name::kNameEdit), QStringLiteral("山田"));
+      qobject_cast<QLineEdit*>(Control(dialog, ctl::user_name::kNameEdit))
+          ->setText(QStringLiteral("鈴木"));
       ClickOn(dialog, win::IDOK);
     });
     Command(cmd::kUserName);
@@ -190,7 +192,8 @@ TEST_F(DialogCommands, ANewUserNameShowsInThePrintImageStampAtItsNextTick) {
   {
     auto answers = Answers();
     answers.Then([&](QWidget* dialog) {
-      qobject_cast<QLineEdit*>(Control(dialog, 101))->setText(QStringLiteral("鈴木"));
+      qobject_cast<QLineEdit*>(Control(dialog, ctl::user_name::kNameEdit))
+          ->setText(QStringLiteral("鈴木"));
       ClickOn(dialog, win::IDOK);
     });
     Command(cmd::kUserName);
@@ -214,7 +217,7 @@ TEST_F(DialogCommands, TheInternetCommandSwitchesTheLinkAndConfirmsTheNewState) 
       answers.Then([&](QWidget* dialog) {
         EXPECT_EQ(window->internetLink, step.linked) << "switched before the dialog shows";
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("ノクサ for Win32 Version 3.11a"));
-        EXPECT_EQ(Text(dialog, 101).toStdString(), step.message);
+        EXPECT_EQ(Text(dialog, ctl::internet::kMessage).toStdString(), step.message);
         ClickOn(dialog, win::IDOK);
       });
       Command(cmd::kInternet);
@@ -228,7 +231,7 @@ TEST_F(DialogCommands, TheInternetDialogsHelpButtonOpensTopic18) {
   {
     auto answers = Answers();
     answers.Then([&](QWidget* dialog) {
-      ClickOn(dialog, 9);
+      ClickOn(dialog, ctl::kHelpButton);
       QTimer::singleShot(0, dialog, [dialog] { ClickOn(dialog, win::IDOK); });
     });
     Command(cmd::kInternet);
@@ -274,7 +277,7 @@ TEST_F(DialogCommands, AChosenCalculatorIsTakenAndConfirmed) {
   {
     auto answers = Answers();
     answers.Then([&](QWidget* dialog) {
-      EXPECT_EQ(Text(dialog, 101),
+      EXPECT_EQ(Text(dialog, ctl::information::kMessage),
                 QStringLiteral("使用する電卓として、/opt/電卓/calc を設定しました。"));
       ClickOn(dialog, win::IDOK);
     });

@@ -16,13 +16,14 @@
 #include "main_window_fixture.h"
 #include "record_fixture.h"
 #include "resources/command_ids.h"
+#include "resources/control_ids.h"
 
 namespace {
 
-constexpr int kTenLevelEdit = 100;   // + level
-constexpr int kFiveLevelEdit = 110;  // + level
-constexpr int kListId = 117;
-constexpr int kWidthId = 119;
+constexpr int kTenLevelEdit = ctl::settings::kFirstTenLevelEdit - 1;    // + level
+constexpr int kFiveLevelEdit = ctl::settings::kFirstFiveLevelEdit - 1;  // + level
+constexpr int kListId = ctl::settings::kLevelList;
+constexpr int kWidthId = ctl::settings::kWidthEdit;
 // Zero-timer turns to wait for the dialog to show before giving up.
 constexpr int kTurnsToOpen = 1000;
 

@@ -8,7 +8,8 @@
 #include "platform/dialog_units.h"
 #include "platform/encoding.h"
 #include "platform/qt/hwnd_cast.h"
-#include "resources/main_menu.h"
+#include "resources/control_ids.h"
+#include "resources/small_dialog_templates.h"
 
 namespace {
 
@@ -80,12 +81,12 @@ TEST_F(UserNameDialogLayout, ControlsLieWhereTheTemplatePutsThem) {
 
 TEST_F(UserNameDialogLayout, ShowsTheTemplateTextsCaptionAndFont) {
   ASSERT_TRUE(dialog.Create());
-  const QFontInfo font(Item(dialog, 101)->font());
+  const QFontInfo font(Item(dialog, ctl::user_name::kNameEdit)->font());
   EXPECT_EQ(font.family(), QStringLiteral("IPAPGothic"));
   EXPECT_EQ(font.pixelSize(), 12);
   EXPECT_EQ(ToWidget(dialog.GetHandle())->windowTitle(), QStringLiteral("使用者名の登録"));
   const auto* prompt = ToWidget(dialog.GetHandle())->findChild<QWidget*>();
   ASSERT_NE(prompt, nullptr);
   EXPECT_EQ(prompt->property("text").toString(), QStringLiteral("使用者名を入れて下さい。"));
-  EXPECT_EQ(Item(dialog, 1)->property("text").toString(), QStringLiteral("OK"));
+  EXPECT_EQ(Item(dialog, win::IDOK)->property("text").toString(), QStringLiteral("OK"));
 }

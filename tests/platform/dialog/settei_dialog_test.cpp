@@ -22,17 +22,18 @@
 #include "platform/help.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/system_metrics.h"
+#include "resources/control_ids.h"
 #include "support/scripted_modal_seam.h"
 
 namespace {
 
-constexpr int kTenLevelEdit = 100;   // + level
-constexpr int kFiveLevelEdit = 110;  // + level
-constexpr int kAverageId = 116;
-constexpr int kListId = 117;
-constexpr int kApplyId = 118;
-constexpr int kWidthId = 119;
-constexpr int kHelpId = 9;
+constexpr int kTenLevelEdit = ctl::settings::kFirstTenLevelEdit - 1;    // + level
+constexpr int kFiveLevelEdit = ctl::settings::kFirstFiveLevelEdit - 1;  // + level
+constexpr int kAverageId = ctl::settings::kAverage;
+constexpr int kListId = ctl::settings::kLevelList;
+constexpr int kApplyId = ctl::settings::kApplyButton;
+constexpr int kWidthId = ctl::settings::kWidthEdit;
+constexpr int kHelpId = ctl::kHelpButton;
 constexpr unsigned kExclamation = win::MB_OK | win::MB_ICONEXCLAMATION;
 
 // The first-run percentages, the 5-level row first.

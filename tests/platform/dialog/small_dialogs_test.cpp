@@ -22,6 +22,7 @@
 #include "platform/help.h"
 #include "platform/message_beep.h"
 #include "platform/qt/hwnd_cast.h"
+#include "resources/control_ids.h"
 
 namespace {
 
@@ -70,19 +71,19 @@ TEST_F(SmallDialogs, TheVersionDialogShowsTitleNoticeMakerAndUser) {
   TDialogScript script(dialog);
   script.Then([&] {
     EXPECT_EQ(Caption(dialog), QStringLiteral("ヴァージョン情報"));
-    EXPECT_EQ(Text(dialog, 104),
+    EXPECT_EQ(Text(dialog, ctl::version::kHeading),
               QStringLiteral("１０／５段階成績処理システム　ノクサ for Win32 Version 3.11a"));
-    EXPECT_EQ(Text(dialog, 103), QStringLiteral("(C) 2026 Maker"));
-    EXPECT_EQ(Text(dialog, 101), QStringLiteral("使用者：山田太郎 さん"));
-    EXPECT_EQ(Text(dialog, 105), QStringLiteral("作者への電子メール"));
-    EXPECT_EQ(Text(dialog, 106), QStringLiteral("Maker"));
-    auto* heading = qobject_cast<QLabel*>(Item(dialog, 104));
+    EXPECT_EQ(Text(dialog, ctl::version::kNotice), QStringLiteral("(C) 2026 Maker"));
+    EXPECT_EQ(Text(dialog, ctl::version::kUserLine), QStringLiteral("使用者：山田太郎 さん"));
+    EXPECT_EQ(Text(dialog, ctl::version::kMailButton), QStringLiteral("作者への電子メール"));
+    EXPECT_EQ(Text(dialog, ctl::version::kWebButton), QStringLiteral("Maker"));
+    auto* heading = qobject_cast<QLabel*>(Item(dialog, ctl::version::kHeading));
     EXPECT_LE(heading->fontMetrics().horizontalAdvance(heading->text()), heading->width())
         << "the heading fits on its one line";
     EXPECT_TRUE(ShowsTheLogo(dialog));
     EXPECT_TRUE(IsDefault(dialog, win::IDOK));
-    EXPECT_FALSE(IsDefault(dialog, 105));
-    EXPECT_FALSE(IsDefault(dialog, 106));
+    EXPECT_FALSE(IsDefault(dialog, ctl::version::kMailButton));
+    EXPECT_FALSE(IsDefault(dialog, ctl::version::kWebButton));
     PressKey(Item(dialog, win::IDOK), Qt::Key_Return);
   });
   EXPECT_EQ(script.Execute(), win::IDOK);
@@ -94,10 +95,12 @@ TEST_F(SmallDialogs, TheVersionDialogsButtonsOpenTheMakersAddressesAndStayOpen) 
   const std::string userName = "x";
   TVersionDialog dialog(&main, &userName, kMaker);
   TDialogScript script(dialog);
-  script.Then([&] { Click(Item(dialog, 105)); }).Then([&] { Click(Item(dialog, 106)); }).Then([&] {
-    EXPECT_TRUE(dialog.IsWindow());
-    PressKey(Item(dialog, win::IDOK), Qt::Key_Escape);
-  });
+  script.Then([&] { Click(Item(dialog, ctl::version::kMailButton)); })
+      .Then([&] { Click(Item(dialog, ctl::version::kWebButton)); })
+      .Then([&] {
+        EXPECT_TRUE(dialog.IsWindow());
+        PressKey(Item(dialog, win::IDOK), Qt::Key_Escape);
+      });
   EXPECT_EQ(script.Execute(), win::IDCANCEL);
   EXPECT_EQ(shell.opened,
             (std::vector<std::string>{"mailto:mail@maker.example", "https://maker.example/"}));
@@ -119,9 +122,10 @@ TEST_F(SmallDialogs, TheInternetDialogShowsItsMessageAndOpensTopic18) {
   script
       .Then([&] {
         EXPECT_EQ(Caption(dialog), QStringLiteral("ノクサ for Win32 Version 3.11a"));
-        EXPECT_EQ(Text(dialog, 101), QStringLiteral("　インターネットとの接続を設定しました。"));
-        EXPECT_EQ(Text(dialog, 9), QStringLiteral("ﾍﾙﾌﾟ"));
-        Click(Item(dialog, 9));
+        EXPECT_EQ(Text(dialog, ctl::internet::kMessage),
+                  QStringLiteral("　インターネットとの接続を設定しました。"));
+        EXPECT_EQ(Text(dialog, ctl::kHelpButton), QStringLiteral("ﾍﾙﾌﾟ"));
+        Click(Item(dialog, ctl::kHelpButton));
       })
       .Then([&] {
         QString shown;
@@ -202,9 +206,9 @@ class JouhouDialog : public SmallDialogs {
       shown.outer = dialog.GetWindowRect();
       shown.client = dialog.GetClientRect();
       shown.ok = Item(dialog, win::IDOK)->geometry();
-      shown.message = Item(dialog, 101)->geometry();
-      shown.icon = Item(dialog, 102)->geometry();
-      shown.text = Text(dialog, 101);
+      shown.message = Item(dialog, ctl::information::kMessage)->geometry();
+      shown.icon = Item(dialog, ctl::information::kIcon)->geometry();
+      shown.text = Text(dialog, ctl::information::kMessage);
       shown.caption = Caption(dialog);
       Click(Item(dialog, win::IDOK));
     });

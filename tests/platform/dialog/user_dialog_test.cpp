@@ -11,11 +11,10 @@
 #include "platform/encoding.h"
 #include "platform/frame_window.h"
 #include "platform/qt/hwnd_cast.h"
+#include "resources/control_ids.h"
 #include "support/scripted_modal_seam.h"
 
 namespace {
-
-constexpr int kNameEditId = 101;
 
 // The main window as the dialog sees it: it records its paints.
 class TMainWindowProbe : public win::TFrameWindow {
@@ -43,7 +42,7 @@ class UserDialog : public testing::Test {
     main.erasedPaints.clear();
   }
   QLineEdit* NameEdit(const win::TDialog& dialog) const {
-    return qobject_cast<QLineEdit*>(Item(dialog, kNameEditId));
+    return qobject_cast<QLineEdit*>(Item(dialog, ctl::user_name::kNameEdit));
   }
   void ReplaceName(const win::TDialog& dialog, const QString& name) const {
     NameEdit(dialog)->clear();
