@@ -7,7 +7,7 @@
 #include "app_texts.h"
 #include "core/level_scale.h"
 #include "core_texts.h"
-#include "dialogs/settei_dialog.h"
+#include "dialogs/settings_dialog.h"
 #include "platform/modal.h"
 
 void TNoksWin::CmSettings() {

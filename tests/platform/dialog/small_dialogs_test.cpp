@@ -12,8 +12,8 @@
 
 #include "../shell/fake_shell_host.h"
 #include "dialog_script.h"
+#include "dialogs/information_dialog.h"
 #include "dialogs/internet_dialog.h"
-#include "dialogs/jouhou_dialog.h"
 #include "dialogs/version_dialog.h"
 #include "platform/dc.h"
 #include "platform/encoding.h"

@@ -1,4 +1,4 @@
-#include "dialogs/jouhou_dialog.h"
+#include "dialogs/information_dialog.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "dialogs/settei_dialog.h"
+#include "dialogs/settings_dialog.h"
 
 #include <algorithm>
 #include <cctype>

@@ -15,7 +15,7 @@
 
 #include "core/level_scale.h"
 #include "dialog_script.h"
-#include "dialogs/settei_dialog.h"
+#include "dialogs/settings_dialog.h"
 #include "platform/dialog_units.h"
 #include "platform/encoding.h"
 #include "platform/frame_window.h"
