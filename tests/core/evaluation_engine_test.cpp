@@ -4,12 +4,15 @@
 
 #include <vector>
 
+#include "case_names.h"
 #include "core/cumulative_target.h"
 #include "core/noks_data.h"
 #include "record_fixture.h"
 #include "sheet_text.h"
 
 namespace {
+
+using case_names::PrintTo;
 
 struct TEngineCase {
   const char* name;
@@ -24,7 +27,6 @@ struct TEngineCase {
 };
 
 // Test names and failure messages show the case by its name.
-void PrintTo(const TEngineCase& c, std::ostream* out) { *out << c.name; }
 
 const std::vector<double> kTen = {95, 90, 90, 85, 80, 75, 70, 60, 55, 40};
 
@@ -114,7 +116,7 @@ TEST_P(EngineTable, ProposesBoundsAndCounts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Distributions, EngineTable, testing::ValuesIn(EngineCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_names::ByName());
 
 TEST(CumulativeTarget, RoundsEachShareDownBeforeSumming) {
   for (int students = 1; students <= kRowLimit; ++students) {

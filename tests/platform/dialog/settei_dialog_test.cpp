@@ -12,6 +12,7 @@
 #include <QtTest/QTest>
 #include <string>
 
+#include "case_names.h"
 #include "dialog_script.h"
 #include "dialogs/settei_dialog.h"
 #include "platform/dialog_units.h"
@@ -21,6 +22,8 @@
 #include "platform/qt/hwnd_cast.h"
 #include "platform/system_metrics.h"
 #include "support/scripted_modal_seam.h"
+
+using case_names::PrintTo;
 
 namespace {
 
@@ -222,7 +225,7 @@ TEST_P(SetteiDialogPercent, ApplyChecksBothRowsAndComputesLevelOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SetteiDialogPercent, testing::ValuesIn(kPercentCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_names::ByName());
 
 TEST_F(SetteiDialog, TheAverageFollowsAnAcceptedApply) {
   Run([&] {
@@ -322,7 +325,7 @@ TEST_P(SetteiDialogWidth, ApplyStoresTheCheckedWidthAndKeepsTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SetteiDialogWidth, testing::ValuesIn(kWidthCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_names::ByName());
 
 TEST_F(SetteiDialog, TheWidthIsNotCheckedWhilePercentagesAreInvalid) {
   ExpectInvalidNumber();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../shell/fake_shell_host.h"
+#include "case_names.h"
 #include "dialog_script.h"
 #include "dialogs/internet_dialog.h"
 #include "dialogs/jouhou_dialog.h"
@@ -24,6 +25,8 @@
 #include "platform/qt/hwnd_cast.h"
 
 namespace {
+
+using case_names::PrintTo;
 
 QString Text(const win::TDialog& dialog, int id) {
   QWidget* item = Item(dialog, id);
@@ -166,7 +169,7 @@ TEST_P(JouhouSizes, FollowTheMessagesExtent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, JouhouSizes, testing::ValuesIn(kSizeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_names::ByName());
 
 // ---- The information dialog, shown.
 
