@@ -22,11 +22,7 @@ feedback_shown() { (($(red_pixels) > 0)); }
 feedback_gone() { (($(red_pixels) == 0)); }
 bound_changed() { [[ "$(xclip -selection clipboard -o 2>/dev/null | bounds_line)" != "$before" ]]; }
 
-xclip -selection clipboard -i <"$sheet"
-"$work/prog/dazezed" >"$work/run.log" 2>&1 &
-answer_the_name_dialog
-wait_for xdotool search --onlyvisible --name 'ノクサ for Win32'
-window=$(xdotool search --onlyvisible --name 'ノクサ for Win32' | head -n 1)
+start_program "$sheet"
 # The first start's help window opens over the graph: put it away.
 wait_for xdotool search --onlyvisible --name 'ノクサ入門'
 xdotool windowunmap --sync "$(xdotool search --onlyvisible --name 'ノクサ入門' | head -n 1)"
