@@ -48,8 +48,10 @@ read -r grab_x drop_x dropped < <(awk -v w="$width" -v f="$full_mark" -v b="$bou
   print x, d, int(f / (w - 20) * (d - 9)) }')
 row=$((Y + 19 + 434 - 50))
 
+# One motion from the grab to the drop: --sync waits until the pointer is
+# there, and the red feedback shows the program has taken the motion before
+# the button goes up.
 xdotool mousemove --sync $((X + grab_x)) "$row" mousedown 1
-xdotool mousemove $((X + drop_x)) "$row"
 xdotool mousemove --sync $((X + drop_x)) "$row"
 wait_for feedback_shown
 xdotool mouseup 1
