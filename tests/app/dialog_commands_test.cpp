@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../platform/shell/fake_shell_host.h"
+#include "case_names.h"
 #include "main_window_fixture.h"
 #include "platform/encoding.h"
 #include "platform/help.h"
@@ -23,6 +24,8 @@
 #include "resources/control_ids.h"
 
 namespace {
+
+using case_names::PrintTo;
 
 inline const TScriptedModalSeam::TFilter kCalculatorFilter = {
     {"アプリケーション(*.exe;*.com;*.bat;*.pif)", "*.exe;*.com;*.bat;*.pif"},
@@ -332,7 +335,7 @@ TEST_P(SupportInformation, WithTheLinkOpensThePageOrReportsWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SupportInformation, testing::ValuesIn(kSupportCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_names::ByName());
 
 TEST_F(DialogCommands, TheCalculatorStartsWithoutAQuestion) {
   window->calculatorPath = MakeProgram("calc") + " --mode=basic";

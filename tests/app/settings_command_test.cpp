@@ -11,12 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "core/level_scale.h"
 #include "dialogs/distribution_window.h"
 #include "main_window_fixture.h"
 #include "record_fixture.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
+
+using case_names::PrintTo;
 
 namespace {
 
@@ -225,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, SettingsCommandUnsaved,
                          testing::Values(TUnsavedCase{"No", win::IDNO, false},
                                          TUnsavedCase{"Cancel", win::IDCANCEL, false},
                                          TUnsavedCase{"YesThenNoFile", win::IDYES, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_names::ByName());
 
 TEST_F(SettingsCommand, YesSavesTheBoundariesBeforeTheyAreRecomputed) {
   window->dirty = true;

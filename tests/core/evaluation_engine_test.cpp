@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "case_names.h"
 #include "core/cumulative_target.h"
 #include "core/level_scale.h"
 #include "core/noks_data.h"
@@ -12,6 +13,8 @@
 #include "sheet_text.h"
 
 namespace {
+
+using case_names::PrintTo;
 
 struct TEngineCase {
   const char* name;
@@ -26,7 +29,6 @@ struct TEngineCase {
 };
 
 // Test names and failure messages show the case by its name.
-void PrintTo(const TEngineCase& c, std::ostream* out) { *out << c.name; }
 
 const std::vector<double> kTen = {95, 90, 90, 85, 80, 75, 70, 60, 55, 40};
 
@@ -116,7 +118,7 @@ TEST_P(EngineTable, ProposesBoundsAndCounts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Distributions, EngineTable, testing::ValuesIn(EngineCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_names::ByName());
 
 TEST(CumulativeTarget, RoundsEachShareDownBeforeSumming) {
   for (int students = 1; students <= kRowLimit; ++students) {

@@ -8,12 +8,15 @@
 #include <fstream>
 #include <vector>
 
+#include "case_names.h"
 #include "core/noks_data.h"
 #include "platform/windows_types.h"
 #include "record_fixture.h"
 #include "sheet_text.h"
 
 namespace {
+
+using case_names::PrintTo;
 
 using win::MB_ICONEXCLAMATION;
 using win::MB_ICONSTOP;
@@ -28,7 +31,6 @@ struct TLoadCase {
 };
 
 // Test names and failure messages show the case by its name.
-void PrintTo(const TLoadCase& c, std::ostream* out) { *out << c.name; }
 
 const char* kInvalid = "　ファイル内容が不正です。";
 const char* kAboveFullMark = "　満点を越える階級値が入っています。";
@@ -112,8 +114,7 @@ TEST_P(LoadTable, AcceptsBoundsOrRefusesWithItsMessage) {
   EXPECT_EQ(f.data.transferState, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, LoadTable, testing::ValuesIn(LoadCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, LoadTable, testing::ValuesIn(LoadCases()), case_names::ByName());
 
 TEST(LoadLevelFile, FileThatCannotBeOpened) {
   TRecordFixture f(5);

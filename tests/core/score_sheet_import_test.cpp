@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "case_names.h"
 #include "core/noks_data.h"
 #include "platform/encoding.h"
 #include "record_fixture.h"
@@ -12,6 +13,8 @@
 using namespace std::string_literals;
 
 namespace {
+
+using case_names::PrintTo;
 
 struct TImportCase {
   const char* name;
@@ -27,7 +30,6 @@ struct TImportCase {
 };
 
 // Test names and failure messages show the case by its name.
-void PrintTo(const TImportCase& c, std::ostream* out) { *out << c.name; }
 
 std::string Rows(int count, const std::string& row) {
   std::string rows;
@@ -129,7 +131,7 @@ TEST_P(ImportTable, GivesStatusCountsAndTotals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, ImportTable, testing::ValuesIn(ImportCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_names::ByName());
 
 // Whatever the result text's header says, the import must know it as the
 // program's own text, at either level count.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "case_names.h"
 #include "dialogs/distribution_lines.h"
 #include "dialogs/distribution_window.h"
 #include "owner_recorder.h"
@@ -12,6 +13,8 @@
 #include "window_ink.h"
 
 namespace {
+
+using case_names::PrintTo;
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
@@ -52,8 +55,6 @@ const TSheet kSheets[] = {
     {"OneLevelHoldsAll", 5, {-1, 30, 50, 70, 85, 100}, {2, 0, 0, 7, 0, 0}, 420.0, 2},
     {"NoStudent", 10, {-1, 20, 30, 40, 50, 60, 70, 80, 85, 90, 100}, {3}, 0.0, 1},
 };
-
-void PrintTo(const TSheet& sheet, std::ostream* out) { *out << sheet.name; }
 
 float EvaluatedCount(const TSheet& sheet) {
   float evaluated = 0.0f;
@@ -177,7 +178,7 @@ TEST_P(DistributionPaint, SummaryLinesInTheirColoursUnderTheSeparator) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, DistributionPaint, testing::ValuesIn(kSheets),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_names::ByName());
 
 namespace {
 
@@ -187,8 +188,6 @@ struct TDragCase {
   int value;
   int trailingSpaces;
 };
-
-void PrintTo(const TDragCase& drag, std::ostream* out) { *out << drag.name; }
 
 class DragFeedback : public DistributionSurface, public testing::WithParamInterface<TDragCase> {
  protected:
@@ -253,7 +252,7 @@ TEST_P(DragFeedback, RewritesTheTwoLevelsInRedOnWhite) {
 INSTANTIATE_TEST_SUITE_P(Drags, DragFeedback,
                          testing::Values(TDragCase{"Range", 3, 35, 9},
                                          TDragCase{"LevelEmptied", 3, -1, 10}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_names::ByName());
 
 TEST_F(DistributionSurface, ABoundaryOutsideTheLevelsDrawsNothing) {
   Open(kSheets[1]);

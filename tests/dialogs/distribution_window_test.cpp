@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "case_names.h"
 #include "dialogs/distribution_window.h"
 #include "owner_recorder.h"
 #include "platform/accelerators.h"
@@ -16,6 +17,8 @@
 #include "window_ink.h"
 
 namespace {
+
+using case_names::PrintTo;
 
 using TReceived = TOwnerRecorder::TReceived;
 
@@ -58,8 +61,6 @@ struct TSizeCase {
   int levels;
 };
 
-void PrintTo(const TSizeCase& size, std::ostream* out) { *out << size.name; }
-
 class DistributionWindowSize : public DistributionWindow,
                                public testing::WithParamInterface<TSizeCase> {};
 
@@ -96,7 +97,7 @@ TEST_P(DistributionWindowSize, MeasuresItsLineAndTakesItsSize) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, DistributionWindowSize,
                          testing::Values(TSizeCase{"TenLevels", 10}, TSizeCase{"FiveLevels", 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_names::ByName());
 
 TEST_F(DistributionWindow, AStoredPositionTooFarRightIsPulledInOnlyWhenTheMetricsChange) {
   const int screen = win::GetSystemMetrics(win::SM_CXSCREEN);

@@ -13,7 +13,6 @@ source "$(dirname "$0")/x11_session.sh"
 
 clipboard() { xclip -selection clipboard -o 2>/dev/null; }
 clipboard_is() { [[ "$(clipboard)" == "$1" ]]; }
-main_window() { xdotool search --onlyvisible --name 'ノクサ for Win32' | head -n 1; }
 
 expected_first=$("$sheet_tool" evaluate "$sheet")
 second_sheet=$'題\n点\n100\n10\n20\n30\n40\n50\n60\n70\n80\n90\n100\n'
@@ -21,13 +20,7 @@ expected_second=$(printf '%s' "$second_sheet" | "$sheet_tool" evaluate -)
 third_sheet=$'題\n国語\t数学\n50\t50\n40\t45\n30\t20\n12\t50\n'
 expected_third=$(printf '%s' "$third_sheet" | "$sheet_tool" evaluate -)
 
-xclip -selection clipboard -i <"$sheet"
-"$work/prog/dazezed" >"$work/run.log" 2>&1 &
-program_pid=$!
-
-answer_the_name_dialog
-wait_for main_window
-window=$(main_window)
+start_program "$sheet"
 
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+c

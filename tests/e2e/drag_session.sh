@@ -22,11 +22,7 @@ feedback_shown() { (($(red_pixels) > 0)); }
 feedback_gone() { (($(red_pixels) == 0)); }
 bound_changed() { [[ "$(xclip -selection clipboard -o 2>/dev/null | bounds_line)" != "$before" ]]; }
 
-xclip -selection clipboard -i <"$sheet"
-"$work/prog/dazezed" >"$work/run.log" 2>&1 &
-answer_the_name_dialog
-wait_for xdotool search --onlyvisible --name 'ノクサ for Win32'
-window=$(xdotool search --onlyvisible --name 'ノクサ for Win32' | head -n 1)
+start_program "$sheet"
 # The first start's help window opens over the graph: put it away.
 wait_for xdotool search --onlyvisible --name 'ノクサ入門'
 xdotool windowunmap --sync "$(xdotool search --onlyvisible --name 'ノクサ入門' | head -n 1)"
@@ -52,8 +48,10 @@ read -r grab_x drop_x dropped < <(awk -v w="$width" -v f="$full_mark" -v b="$bou
   print x, d, int(f / (w - 20) * (d - 9)) }')
 row=$((Y + 19 + 434 - 50))
 
+# One motion from the grab to the drop: --sync waits until the pointer is
+# there, and the red feedback shows the program has taken the motion before
+# the button goes up.
 xdotool mousemove --sync $((X + grab_x)) "$row" mousedown 1
-xdotool mousemove $((X + drop_x)) "$row"
 xdotool mousemove --sync $((X + drop_x)) "$row"
 wait_for feedback_shown
 xdotool mouseup 1

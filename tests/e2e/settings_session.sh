@@ -11,7 +11,6 @@ source "$(dirname "$0")/x11_session.sh"
 
 clipboard() { xclip -selection clipboard -o 2>/dev/null; }
 clipboard_is() { [[ "$(clipboard)" == "$1" ]]; }
-main_window() { xdotool search --onlyvisible --name 'ノクサ for Win32' | head -n 1; }
 settings_dialog() { xdotool search --onlyvisible --name '基本設定' | head -n 1; }
 no_settings_dialog() { ! xdotool search --onlyvisible --name '基本設定'; }
 program_windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l; }
@@ -19,12 +18,7 @@ more_windows_than() { (($(program_windows) > $1)); }
 
 expected=$("$sheet_tool" evaluate --levels 5 "$sheet")
 
-xclip -selection clipboard -i <"$sheet"
-"$work/prog/dazezed" >"$work/run.log" 2>&1 &
-program_pid=$!
-answer_the_name_dialog
-wait_for main_window
-window=$(main_window)
+start_program "$sheet"
 
 # オプション(&O), then 基本設定(&E) once the menu has opened.
 xdotool windowfocus --sync "$window"

@@ -1,7 +1,8 @@
 # Sourced by the end-to-end sessions: the program copied into a private
 # folder with private HOME, XDG and runtime folders, an X display of its own
-# (Xvfb), and a bounded wait. Expects program_folder to be set; exits 77
-# (skipped) when a needed tool is missing.
+# (Xvfb), a bounded wait, and the program's first start on that display.
+# Expects program_folder to be set; exits 77 (skipped) when a needed tool is
+# missing.
 for tool in Xvfb xdotool xclip; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
@@ -37,9 +38,18 @@ wait_for() {
   return 1
 }
 
-# A first start: the user-name dialog comes before the main window.
-answer_the_name_dialog() {
+main_window() { xdotool search --onlyvisible --name 'ノクサ for Win32' | head -n 1; }
+
+# Puts the sheet $1 on the clipboard and starts the program on the display
+# (program_pid). This is a first start, so the user-name dialog comes before
+# the main window: it is answered, and window is the main window once shown.
+start_program() {
+  xclip -selection clipboard -i <"$1"
+  "$work/prog/dazezed" >"$work/run.log" 2>&1 &
+  program_pid=$!
   wait_for xdotool search --onlyvisible --class dazezed
   xdotool type --delay 20 'Sensei'
   xdotool key Return
+  wait_for main_window
+  window=$(main_window)
 }

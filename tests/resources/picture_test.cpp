@@ -5,10 +5,13 @@
 #include <ostream>
 #include <string>
 
+#include "../support/case_names.h"
 #include "png_header.h"
 #include "resource_files.h"
 
 namespace {
+
+using case_names::PrintTo;
 
 enum class Depth { kSixteenColours, kTrueColour, kWithAlpha };
 
@@ -39,8 +42,6 @@ int DistinctColours(const QImage& image) {
   }
   return static_cast<int>(colours.size());
 }
-
-void PrintTo(const PictureCase& picture, std::ostream* out) { *out << picture.file; }
 
 class PictureFormat : public testing::TestWithParam<PictureCase> {};
 
@@ -73,13 +74,7 @@ TEST_P(PictureFormat, HasItsSizeAndColourDepth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Artwork, PictureFormat, testing::ValuesIn(kPictures),
-                         [](const testing::TestParamInfo<PictureCase>& info) {
-                           std::string name = info.param.file;
-                           name = name.substr(name.find('/') + 1);
-                           name = name.substr(0, name.find('.'));
-                           std::erase(name, '_');
-                           return name;
-                         });
+                         case_names::ByFile());
 
 struct AreaMeasure {
   double meanLuminance = 0;
@@ -124,11 +119,10 @@ TEST(TitlePicture, VersionAndNoticeBandIsPlainAndLight) {
 }
 
 struct BackgroundCase {
+  const char* name;
   const char* file;
   QRgb page;
 };
-
-void PrintTo(const BackgroundCase& background, std::ostream* out) { *out << background.file; }
 
 class GraphBackground : public testing::TestWithParam<BackgroundCase> {};
 
@@ -166,10 +160,9 @@ TEST_P(GraphBackground, BlendsIntoThePageColour) {
 
 INSTANTIATE_TEST_SUITE_P(
     Artwork, GraphBackground,
-    testing::Values(BackgroundCase{"pictures/IDB_BITMAP_4.png", qRgb(255, 255, 210)},
-                    BackgroundCase{"pictures/IDB_BITMAP_2.png", qRgb(255, 255, 228)}),
-    [](const testing::TestParamInfo<BackgroundCase>& info) {
-      return info.index == 0 ? "TrueColour" : "SixteenColours";
-    });
+    testing::Values(BackgroundCase{"TrueColour", "pictures/IDB_BITMAP_4.png", qRgb(255, 255, 210)},
+                    BackgroundCase{"SixteenColours", "pictures/IDB_BITMAP_2.png",
+                                   qRgb(255, 255, 228)}),
+    case_names::ByName());
 
 }  // namespace

@@ -8,10 +8,13 @@
 #include <QSet>
 #include <string>
 
+#include "../support/case_names.h"
 #include "resource_files.h"
 #include "tools/artwork/gif_file.h"
 
 namespace {
+
+using case_names::PrintTo;
 
 struct TImageCase {
   const char* file;
@@ -38,11 +41,7 @@ TEST_P(SupportImage, IsAGifOfItsSizeOnThePagesWhite) {
   EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255));
 }
 
-INSTANTIATE_TEST_SUITE_P(Page, SupportImage, testing::ValuesIn(kImages),
-                         [](const testing::TestParamInfo<TImageCase>& info) {
-                           std::string name = info.param.file;
-                           return name.substr(8, name.find('.') - 8);
-                         });
+INSTANTIATE_TEST_SUITE_P(Page, SupportImage, testing::ValuesIn(kImages), case_names::ByFile());
 
 TEST(SupportPage, ShowsExactlyItsThreeImages) {
   QFile page(QString::fromStdString(ResourcePath("support/dazezed.html")));

@@ -1,10 +1,13 @@
 #include "view/graph_geometry.h"
+#include "case_names.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
+
+using case_names::PrintTo;
 
 struct TXCase {
   const char* name;
@@ -37,8 +40,7 @@ TEST_P(GraphX, MapsRawTotalToClientX) {
   EXPECT_EQ(TGraphGeometry(c.windowWidth, c.fullMark).X(c.rawTotal), c.x);
 }
 
-INSTANTIATE_TEST_SUITE_P(Geometry, GraphX, testing::ValuesIn(kXCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Geometry, GraphX, testing::ValuesIn(kXCases), case_names::ByName());
 
 struct TRawTotalCase {
   const char* name;
@@ -69,7 +71,7 @@ TEST_P(RawTotalAt, ReadsTheRawTotalUnderX) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Geometry, RawTotalAt, testing::ValuesIn(kRawTotalCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_names::ByName());
 
 TEST(HitTolerance, IsHalfAStepWithinOneToFivePixels) {
   EXPECT_FLOAT_EQ(TGraphGeometry(640, 100).HitTolerance(), 3.1f);  // 6.2 × 0.5
@@ -116,7 +118,7 @@ TEST_P(HitBoundaryAt, FindsTheLineUnderThePointer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Geometry, HitBoundaryAt, testing::ValuesIn(kHitCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_names::ByName());
 
 TEST(HitBoundary, NothingIsHitWithoutAScoreSheet) {
   const TDrawnBoundaries lines{kLines, 10, kBottom, false};

@@ -8,11 +8,14 @@
 #include <optional>
 #include <utility>
 
+#include "case_names.h"
 #include "core_texts.h"
 #include "graph_surface.h"
 #include "platform/qt/bitmap_data.h"
 #include "platform/qt/dc_device.h"
 #include "sheet_text.h"
+
+using case_names::PrintTo;
 
 namespace {
 
@@ -200,8 +203,7 @@ TEST_P(GraphBars, HeightIsStudentsTimesTheUnit) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Histogram, GraphBars, testing::ValuesIn(kBarCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Histogram, GraphBars, testing::ValuesIn(kBarCases), case_names::ByName());
 
 TEST(GraphPainter, BoundaryBelowZeroStandsAtFiveAndItsNarrowLevelsGetNoNumber) {
   TGraphSurface s;
@@ -321,7 +323,7 @@ TEST_P(GraphTitleLine, SitsOnTheClientBottom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Title, GraphTitleLine, testing::ValuesIn(kTitleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_names::ByName());
 
 TEST(GraphPainter, FiveLevelListStatisticsStartAt145) {
   TGraphSurface s(5);
@@ -409,4 +411,4 @@ TEST_P(GraphAverage, LabelLeaderAndLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, GraphAverage, testing::ValuesIn(kAverageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_names::ByName());

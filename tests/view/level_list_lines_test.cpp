@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "record_fixture.h"
 #include "sheet_text.h"
 
 namespace {
+
+using case_names::PrintTo;
 
 struct TFigureCase {
   const char* name;
@@ -27,7 +30,7 @@ TEST_P(FiguresAsTextCase, TurnsOneDecimalFieldsIntoTextFields) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Format, FiguresAsTextCase, testing::ValuesIn(kFigureCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_names::ByName());
 
 TEST(LevelListLine, ThreeForms) {
   TRecordFixture f;

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "../../support/case_names.h"
 #include "platform/encoding.h"
 
 namespace {
+
+using case_names::PrintTo;
 
 using namespace win;
 
@@ -14,8 +17,6 @@ struct TTextCase {
   std::string desktop;  // UTF-8 as other programs hold it
   std::string cfText;   // UTF-8 of the CP932 bytes the program sees
 };
-
-void PrintTo(const TTextCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadingTheDesktopClipboard : public ::testing::TestWithParam<TTextCase> {};
 
@@ -33,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TTextCase{"AccentBecomesQuestionMark", "élève\n", "?l?ve\r\n"},
                       TTextCase{"EmojiIsOneQuestionMark", "😀点", "?点"},
                       TTextCase{"EndsAtZeroByte", std::string("ab\0cd", 5), "ab"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    case_names::ByName());
 
 class WritingTheDesktopClipboard : public ::testing::TestWithParam<TTextCase> {};
 
@@ -48,6 +49,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TTextCase{"LoneCrKept", "a\rb", "a\rb"},
                       TTextCase{"DoubleByteWithBackslashTrail", "表示\n", "表示\r\n"},
                       TTextCase{"EndsAtZeroByte", "ab", std::string("ab\0cd", 5)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    case_names::ByName());
 
 }  // namespace

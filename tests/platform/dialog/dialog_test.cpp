@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "dialog_script.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
@@ -24,6 +25,8 @@
 #include "platform/system_metrics.h"
 
 namespace {
+
+using case_names::PrintTo;
 
 using win::TControlKind;
 
@@ -185,8 +188,7 @@ TEST_P(DialogInput, ReachesTheDialogAsCommands) {
   EXPECT_FALSE(dialog.IsWindow());
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, DialogInput, testing::ValuesIn(kInputCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, DialogInput, testing::ValuesIn(kInputCases), case_names::ByName());
 
 TEST(Dialog, ExecuteReturnsTheValueGivenToCloseWindow) {
   TProbeDialog dialog;

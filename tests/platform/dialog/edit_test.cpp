@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "dialog_script.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
@@ -14,6 +15,8 @@
 #include "platform/qt/hwnd_cast.h"
 
 namespace {
+
+using case_names::PrintTo;
 
 constexpr int kEditId = 101;
 const std::string kDialogFont = win::Utf8ToCp932("ＭＳ Ｐゴシック");
@@ -98,7 +101,7 @@ TEST_P(EditLimitCases, CountsCp932BytesAndNeverSplitsACharacter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, EditLimitCases, testing::ValuesIn(kLimitCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_names::ByName());
 
 TEST_F(EditLimit, TheLimitGivenAtConstructionHoldsOnceBound) {
   win::TDialog other(nullptr, kEditTemplate);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <string>
 
+#include "case_names.h"
 #include "core/level_scale.h"
 #include "dialog_script.h"
 #include "dialogs/settings_dialog.h"
@@ -24,6 +25,8 @@
 #include "platform/system_metrics.h"
 #include "resources/control_ids.h"
 #include "support/scripted_modal_seam.h"
+
+using case_names::PrintTo;
 
 namespace {
 
@@ -226,7 +229,7 @@ TEST_P(SetteiDialogPercent, ApplyChecksBothRowsAndComputesLevelOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SetteiDialogPercent, testing::ValuesIn(kPercentCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_names::ByName());
 
 TEST_F(SetteiDialog, TheAverageFollowsAnAcceptedApply) {
   Run([&] {
@@ -326,7 +329,7 @@ TEST_P(SetteiDialogWidth, ApplyStoresTheCheckedWidthAndKeepsTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SetteiDialogWidth, testing::ValuesIn(kWidthCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_names::ByName());
 
 TEST_F(SetteiDialog, TheWidthIsNotCheckedWhilePercentagesAreInvalid) {
   ExpectInvalidNumber();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../shell/fake_shell_host.h"
+#include "case_names.h"
 #include "dialog_script.h"
 #include "dialogs/information_dialog.h"
 #include "dialogs/internet_dialog.h"
@@ -25,6 +26,8 @@
 #include "resources/control_ids.h"
 
 namespace {
+
+using case_names::PrintTo;
 
 QString Text(const win::TDialog& dialog, int id) {
   QWidget* item = Item(dialog, id);
@@ -170,7 +173,7 @@ TEST_P(JouhouSizes, FollowTheMessagesExtent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, JouhouSizes, testing::ValuesIn(kSizeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_names::ByName());
 
 // ---- The information dialog, shown.
 

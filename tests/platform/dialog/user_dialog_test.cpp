@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "dialog_script.h"
 #include "dialogs/user_dialog.h"
 #include "platform/dc.h"
@@ -15,6 +16,8 @@
 #include "support/scripted_modal_seam.h"
 
 namespace {
+
+using case_names::PrintTo;
 
 // The main window as the dialog sees it: it records its paints.
 class TMainWindowProbe : public win::TFrameWindow {
@@ -93,7 +96,7 @@ TEST_P(UserDialogNames, OkStoresTheNameCutAt124BytesWithoutSplitting) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, UserDialogNames, testing::ValuesIn(kCutCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_names::ByName());
 
 TEST_F(UserDialog, ShowsTheCurrentNameInTheFocusedEdit) {
   TUserDialog dialog(&main, &userName, true);

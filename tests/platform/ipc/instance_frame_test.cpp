@@ -1,4 +1,5 @@
 #include "platform/qt/ipc/instance_frame.h"
+#include "case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,8 @@
 
 namespace win {
 namespace {
+
+using case_names::PrintTo;
 
 std::string Bytes(std::initializer_list<int> values) {
   std::string out;
@@ -65,8 +68,6 @@ struct TBadFrame {
   std::string bytes;
 };
 
-void PrintTo(const TBadFrame& frame, std::ostream* out) { *out << frame.name; }
-
 class InstanceFrameRejects : public testing::TestWithParam<TBadFrame> {};
 
 TEST_P(InstanceFrameRejects, AsSoonAsTheFaultShows) {
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TBadFrame{"UnknownVersion", WithByte(8, 2)},
                     TBadFrame{"UnknownKind", WithByte(10, 3)},
                     TBadFrame{"TextInsteadOfAFrame", std::string("GET / HTTP/1.0\r\n\r\n")}),
-    [](const testing::TestParamInfo<TBadFrame>& info) { return std::string(info.param.name); });
+    case_names::ByName());
 
 }  // namespace
 }  // namespace win

@@ -12,12 +12,15 @@
 #include <memory>
 #include <vector>
 
+#include "case_names.h"
 #include "platform/qt/ipc/instance_frame.h"
 #include "platform/single_instance.h"
 #include "runtime_folder.h"
 
 namespace win {
 namespace {
+
+using case_names::PrintTo;
 
 constexpr char kClass[] = "TNoksWin";
 constexpr unsigned kReadClipboard = WM_USER + 6;
@@ -175,8 +178,6 @@ std::string Request(std::size_t patchAt = 0, char value = 0) {
   return bytes;
 }
 
-void PrintTo(const TBadPeer& peer, std::ostream* out) { *out << peer.name; }
-
 class InstanceDropsPeer : public InstanceProcessTest,
                           public testing::WithParamInterface<TBadPeer> {};
 
@@ -196,16 +197,16 @@ TEST_P(InstanceDropsPeer, AndServesTheNextSender) {
   EXPECT_EQ(SendToRunningInstance(kClass, kEcho, 2, 3), 2003);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, InstanceDropsPeer,
-    testing::Values(TBadPeer{"Silent", std::string()},
-                    TBadPeer{"StopsHalfwayThroughTheHeader", Request().substr(0, 10)},
-                    TBadPeer{"OverLong",
-                             std::string("\xE8\x03\0\0DZSI", 8) + std::string(1000, 'x')},
-                    TBadPeer{"Garbage", std::string(64, '\xA5')},
-                    TBadPeer{"WrongVersion", Request(8, 9)},
-                    TBadPeer{"ReplyInsteadOfRequest", Request(10, 2)}),
-    [](const testing::TestParamInfo<TBadPeer>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, InstanceDropsPeer,
+                         testing::Values(TBadPeer{"Silent", std::string()},
+                                         TBadPeer{"StopsHalfwayThroughTheHeader",
+                                                  Request().substr(0, 10)},
+                                         TBadPeer{"OverLong", std::string("\xE8\x03\0\0DZSI", 8) +
+                                                                  std::string(1000, 'x')},
+                                         TBadPeer{"Garbage", std::string(64, '\xA5')},
+                                         TBadPeer{"WrongVersion", Request(8, 9)},
+                                         TBadPeer{"ReplyInsteadOfRequest", Request(10, 2)}),
+                         case_names::ByName());
 
 }  // namespace
 }  // namespace win

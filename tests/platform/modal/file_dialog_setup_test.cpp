@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/encoding.h"
+#include "support/case_names.h"
 
 namespace {
+
+using case_names::PrintTo;
 
 using namespace win;
 
@@ -15,7 +18,6 @@ struct TFilterCase {
   const char* patterns;
   const char* qtFilter;
 };
-void PrintTo(const TFilterCase& c, std::ostream* os) { *os << c.name; }
 
 class NameFilterMapping : public ::testing::TestWithParam<TFilterCase> {};
 
@@ -34,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "SeveralPatterns", "アプリケーション(*.exe;*.com;*.bat;*.pif)",
                           "*.exe;*.com;*.bat;*.pif",
                           "アプリケーション(*.exe;*.com;*.bat;*.pif) (*.exe *.com *.bat *.pif)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    case_names::ByName());
 
 TEST(DefaultExtension, BecomesTheSuffixWithoutWildcardOrDot) {
   const std::pair<const char*, const char*> cases[] = {

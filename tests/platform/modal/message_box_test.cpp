@@ -15,8 +15,11 @@
 #include "platform/qt/hwnd_cast.h"
 #include "platform/windows_types.h"
 #include "qt_modal_seam.h"
+#include "support/case_names.h"
 
 namespace {
+
+using case_names::PrintTo;
 
 using namespace win;
 
@@ -66,7 +69,6 @@ struct TButtonSetCase {
   const char* click;
   int answer;
 };
-void PrintTo(const TButtonSetCase& c, std::ostream* os) { *os << c.name; }
 
 class MessageBoxButtonSet : public ::testing::TestWithParam<TButtonSetCase> {};
 
@@ -116,14 +118,13 @@ INSTANTIATE_TEST_SUITE_P(ButtonSets, MessageBoxButtonSet,
                                                           QMessageBox::Warning,
                                                           "OK",
                                                           IDOK}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_names::ByName());
 
 struct TEscapeCase {
   const char* name;
   unsigned type;
   int answer;  // 0: Escape and the close box leave the box open
 };
-void PrintTo(const TEscapeCase& c, std::ostream* os) { *os << c.name; }
 
 class MessageBoxEscape : public ::testing::TestWithParam<TEscapeCase> {};
 
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(EscapeKey, MessageBoxEscape,
                                            TEscapeCase{"OkCancel", MB_OKCANCEL, IDCANCEL},
                                            TEscapeCase{"YesNoCancel", MB_YESNOCANCEL, IDCANCEL},
                                            TEscapeCase{"YesNoHasNoEscape", MB_YESNO, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         case_names::ByName());
 
 class MessageBoxHooks : public ::testing::Test {
  protected:

@@ -1,17 +1,18 @@
 #include "platform/qt/shell/desktop_entry_exec.h"
+#include "case_names.h"
 
 #include <gtest/gtest.h>
 
 namespace win {
 namespace {
 
+using case_names::PrintTo;
+
 struct TExecCase {
   const char* name;
   std::string path;
   std::string written;
 };
-
-void PrintTo(const TExecCase& c, std::ostream* out) { *out << c.name; }
 
 class QuoteExecArgumentTest : public testing::TestWithParam<TExecCase> {};
 
@@ -33,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TExecCase{"SingleQuote", "/x/it's", "\"/x/it's\""},
                     TExecCase{"PercentIsDoubled", "/x/100%", "/x/100%%"},
                     TExecCase{"PercentInQuotes", "/x/50 %f", "\"/x/50 %%f\""}),
-    [](const testing::TestParamInfo<TExecCase>& info) { return std::string(info.param.name); });
+    case_names::ByName());
 
 TEST(QuoteExecArgument, RefusesControlCharacters) {
   for (const char* path : {"/x/a\nb", "/x/a\tb", "/x/a\rb", "/x/a\x7F"})

@@ -5,12 +5,15 @@
 #include <set>
 #include <utility>
 
+#include "case_names.h"
 #include "platform/dc.h"
 #include "platform/qt/bitmap_data.h"
 #include "platform/qt/window_host.h"
 #include "test_windows.h"
 
 namespace {
+
+using case_names::PrintTo;
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
@@ -111,8 +114,7 @@ TEST_P(LineTo, PaintsTheStartPointAndNotTheEndPoint) {
   EXPECT_EQ(dc.GetCurrentPosition(), line.to);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, LineTo, testing::ValuesIn(kLineCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, LineTo, testing::ValuesIn(kLineCases), case_names::ByName());
 
 TEST_F(DeviceContext, PenColourAndWidth) {
   dc.SelectObject(win::TPen(win::TColor(255, 0, 0)));

@@ -3,12 +3,15 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
+#include "case_names.h"
 #include "platform/dc.h"
 #include "platform/qt/bitmap_data.h"
 #include "platform/qt/window/font_mapping.h"
 #include "test_windows.h"
 
 namespace {
+
+using case_names::PrintTo;
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kRed = 0xFFFF0000;
@@ -89,8 +92,7 @@ TEST_P(Faces, PositiveHeightIsTheCellHeight) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(MsFaces, Faces, testing::ValuesIn(kFaceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(MsFaces, Faces, testing::ValuesIn(kFaceCases), case_names::ByName());
 
 TEST(FontHeight, AnUnknownFaceIsTakenAsItIsAndZeroIsADefaultSize) {
   EXPECT_EQ(win::HostFamily("Liberation Mono"), QStringLiteral("Liberation Mono"));
