@@ -18,8 +18,8 @@ bool BeginsFullMarkLine(std::string_view line) {
          sjis::ContainsByteIn(line, '1', '9');
 }
 
-// A usual sheet within the row limit fits in the first part or two.
-constexpr std::size_t kFirstPartBytes = std::size_t{64} << 10;
+// A usual sheet within the row limit fits in the first part whole.
+constexpr std::size_t kFirstPartBytes = std::size_t{256} << 10;
 
 bool IsVoidHeaderCell(std::string_view cell) {
   return cell.empty() || cell == core_texts::kVoidColumn || cell == core_texts::kEvaluationColumn;

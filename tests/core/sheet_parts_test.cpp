@@ -187,9 +187,9 @@ TEST(OversizedSheet, IsReadOnlyAsFarAsTheRefusalNeeds) {
   TPartedRecord f(0);
   f.Import(OversizedSheet());
   ASSERT_EQ(f.data.importStatus, kStatusTooManyRows);
-  // The 1002 lines the refusal reads lie within the import's first part, 64 KiB.
+  // The 1002 lines the refusal reads lie within the import's first part, 256 KiB.
   EXPECT_GT(f.clipboard.handedOut, kHead.size() + 1002 * 8);
-  EXPECT_LE(f.clipboard.handedOut, std::size_t{64} << 10);
+  EXPECT_LE(f.clipboard.handedOut, std::size_t{256} << 10);
   EXPECT_LT(f.clipboard.handedOut, OversizedSheet().size() / 4);
 }
 

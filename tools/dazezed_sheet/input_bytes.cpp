@@ -25,6 +25,11 @@ bool ReadInto(int fd, std::string& bytes, std::size_t from) {
   return true;
 }
 
+std::nullopt_t Failed(std::string& error) {
+  error = std::strerror(errno);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadDescriptorBytes(int fd, std::string& error) {
@@ -34,19 +39,15 @@ std::optional<std::string> ReadDescriptorBytes(int fd, std::string& error) {
     const off_t at = lseek(fd, 0, SEEK_CUR);
     if (at >= 0 && at < status.st_size) bytes.resize(static_cast<std::size_t>(status.st_size - at));
   }
-  if (!ReadInto(fd, bytes, 0)) {
-    error = std::strerror(errno);
-    return std::nullopt;
-  }
-  // A pipe, or a file that grew: the rest in blocks.
+  if (!bytes.empty() && !ReadInto(fd, bytes, 0)) return Failed(error);
+  // A pipe, or a file that grew: the rest in blocks of their own, so the
+  // sized buffer is not reallocated by the read that finds the end.
+  std::string block;
   for (;;) {
-    const std::size_t from = bytes.size();
-    bytes.resize(from + kBlockBytes);
-    if (!ReadInto(fd, bytes, from)) {
-      error = std::strerror(errno);
-      return std::nullopt;
-    }
-    if (bytes.size() == from) return bytes;
+    block.resize(kBlockBytes);
+    if (!ReadInto(fd, block, 0)) return Failed(error);
+    if (block.empty()) return bytes;
+    bytes += block;
   }
 }
 
