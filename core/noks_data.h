@@ -93,7 +93,10 @@ class TNoksData {
 
  private:
   void ResetForImport();
-  void ReadSheet(std::string_view text);
+  void ReadSheetInParts(win::TTextSource& source);
+  bool ReadSheet(std::string_view text, bool goesOn);
+  bool ReadDataRows(std::string_view text, std::size_t pos, bool goesOn);
+  bool Refuse();
   bool ReadDataRow(std::string_view line, const struct TRowScan& scan);
   void RunImportSteps();
   int Levels() const { return EffectiveLevels(levelCount); }

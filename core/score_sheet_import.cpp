@@ -1,4 +1,6 @@
 // Reading a score sheet from the clipboard into the grade record.
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "cells.h"
@@ -16,6 +18,9 @@ bool BeginsFullMarkLine(std::string_view line) {
          sjis::ContainsByteIn(line, '1', '9');
 }
 
+// A usual sheet within the row limit fits in the first part whole.
+constexpr std::size_t kFirstPartBytes = std::size_t{256} << 10;
+
 bool IsVoidHeaderCell(std::string_view cell) {
   return cell.empty() || cell == core_texts::kVoidColumn || cell == core_texts::kEvaluationColumn;
 }
@@ -23,7 +28,7 @@ bool IsVoidHeaderCell(std::string_view cell) {
 }  // namespace
 
 void TNoksData::ImportScoreSheet() {
-  std::string text;
+  std::unique_ptr<win::TTextSource> source;
   {
     // Opening first: when the clipboard cannot be opened, TXClipboard leaves
     // the record as it was.
@@ -31,14 +36,30 @@ void TNoksData::ImportScoreSheet() {
     ResetForImport();
     dataPresent = clipboard.IsClipboardFormatAvailable(win::CF_TEXT);
     if (dataPresent) {
-      text = clipboard.GetClipboardData(win::CF_TEXT).value_or(std::string());
+      source = clipboard.GetClipboardDataSource(win::CF_TEXT);
     } else {
       importStatus = kStatusEmpty;
     }
   }
   if (!dataPresent) return;
-  // CF_TEXT ends at its terminating zero byte.
-  ReadSheet(std::string_view(text).substr(0, text.find('\0')));
+  win::TViewTextSource noText{std::string_view()};
+  ReadSheetInParts(source ? *source : noText);
+}
+
+// The sheet is taken in parts, each doubling the text, and read from its
+// start again until a reading ends before the text taken so far does: a long
+// sheet is refused on its first lines without the rest ever being converted.
+void TNoksData::ReadSheetInParts(win::TTextSource& source) {
+  std::string text;
+  for (;;) {
+    source.AppendPart(text, std::max(text.size(), kFirstPartBytes));
+    // CF_TEXT ends at its terminating zero byte.
+    const std::size_t zero = text.find('\0');
+    const bool goesOn = zero == std::string::npos && !source.AtEnd();
+    if (ReadSheet(std::string_view(text).substr(0, zero), goesOn)) return;
+    ResetForImport();
+    dataPresent = 1;
+  }
 }
 
 void TNoksData::ResetForImport() {
@@ -52,19 +73,21 @@ void TNoksData::ResetForImport() {
   titleLineCount = -1;
 }
 
-void TNoksData::ReadSheet(std::string_view text) {
+// False when the reading ran into the end of a text that goes on: its outcome
+// is not known yet.
+bool TNoksData::ReadSheet(std::string_view text, bool goesOn) {
   // The full-mark line: lines are stepped from CR to CR, two bytes past each
   // CR, so the first line can only ever be the column header line.
   std::size_t headerStart = 0, headerEnd = 0, lineStart = 0, lineEnd = 0;
   for (;;) {
     std::size_t cr = sjis::Find(text, '\r', lineStart);
-    if (cr == sjis::npos || cr + 2 > text.size()) return void(dataPresent = 0);
+    if (cr == sjis::npos || cr + 2 > text.size()) return !goesOn && Refuse();
     headerStart = lineStart;
     headerEnd = cr;
     lineStart = cr + 2;
     ++titleLineCount;
     lineEnd = sjis::Find(text, '\r', lineStart);
-    if (lineEnd == sjis::npos) return void(dataPresent = 0);
+    if (lineEnd == sjis::npos) return !goesOn && Refuse();
     if (BeginsFullMarkLine(text.substr(lineStart, lineEnd - lineStart))) break;
   }
 
@@ -72,10 +95,11 @@ void TNoksData::ReadSheet(std::string_view text) {
   testCount = ParseHeaderLine(header);
   if (testCount < 1) importStatus = kStatusNoTest;
   if (header == core_texts::kOwnTextHeader) importStatus = kStatusOwnText;
-  if (importStatus != 0) return void(dataPresent = 0);
+  if (importStatus != 0) return Refuse();
 
   std::size_t lf = sjis::Find(text, '\n', lineEnd);
   if (lf == sjis::npos) {
+    if (goesOn) return false;
     dataPresent = 0;
   } else {
     std::string_view line = text.substr(lineStart, lf - lineStart);
@@ -88,10 +112,15 @@ void TNoksData::ReadSheet(std::string_view text) {
   // Checked also when the line was not read: its full mark is then 0.
   if (!(fullMark > 0.0f)) importStatus = kStatusInvalidFullMark;
   if (fullMark > static_cast<float>(kHighestFullMark)) importStatus = kStatusFullMarkTooHigh;
-  if (importStatus != 0 || lf == sjis::npos) return void(dataPresent = 0);
+  if (importStatus != 0 || lf == sjis::npos) return Refuse();
+  return ReadDataRows(text, lf + 1, goesOn);
+}
 
-  for (std::size_t pos = lf + 1;;) {
+bool TNoksData::ReadDataRows(std::string_view text, std::size_t pos, bool goesOn) {
+  for (;;) {
     TRowScan scan = ScanRow(text, pos, true, true, testColumn, columnFullMark);
+    // A line cut off by the end of the part is read again in a longer one.
+    if (goesOn && scan.end == text.size()) return false;
     if (!ReadDataRow(text.substr(pos, scan.end - pos), scan) || scan.end == text.size()) break;
     pos = scan.end + 1;
   }
@@ -99,6 +128,12 @@ void TNoksData::ReadSheet(std::string_view text) {
   if (rowCount > kRowLimit) importStatus = kStatusTooManyRows;
   dataPresent = evaluatedCount > 0.0f && rowCount <= kRowLimit && importStatus == 0;
   if (dataPresent) RunImportSteps();
+  return true;
+}
+
+bool TNoksData::Refuse() {
+  dataPresent = 0;
+  return true;
 }
 
 // One data line; returns whether reading goes on after it.

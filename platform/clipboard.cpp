@@ -4,6 +4,10 @@
 
 namespace win {
 
+std::unique_ptr<TTextSource> TClipboardPort::GetTextSource() const {
+  return std::make_unique<TOwnedTextSource>(GetText());
+}
+
 TClipboard::TClipboard(TClipboardPort& port) : port_(port) {
   if (!port_.OpenClipboard()) throw TXClipboard();
 }
@@ -17,6 +21,11 @@ bool TClipboard::IsClipboardFormatAvailable(unsigned format) const {
 std::optional<std::string> TClipboard::GetClipboardData(unsigned format) const {
   if (!IsClipboardFormatAvailable(format)) return std::nullopt;
   return port_.GetText();
+}
+
+std::unique_ptr<TTextSource> TClipboard::GetClipboardDataSource(unsigned format) const {
+  if (!IsClipboardFormatAvailable(format)) return nullptr;
+  return port_.GetTextSource();
 }
 
 bool TClipboard::EmptyClipboard() { return port_.EmptyClipboard(); }

@@ -4,10 +4,13 @@
 // the span of one operation, as the class library's clipboard object does.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "text_source.h"
 
 namespace win {
 
@@ -18,6 +21,8 @@ class TClipboardPort {
   virtual void CloseClipboard() = 0;
   virtual bool IsTextAvailable() const = 0;
   virtual std::string GetText() const = 0;  // CF_TEXT bytes, without the terminating zero
+  // The same bytes a part at a time; by default GetText() handed out in parts.
+  virtual std::unique_ptr<TTextSource> GetTextSource() const;
   virtual bool EmptyClipboard() = 0;
   virtual bool SetText(std::string_view cp932) = 0;
 };
@@ -38,6 +43,8 @@ class TClipboard {
 
   bool IsClipboardFormatAvailable(unsigned format) const;
   std::optional<std::string> GetClipboardData(unsigned format) const;
+  // The data a part at a time; null when the format is not available.
+  std::unique_ptr<TTextSource> GetClipboardDataSource(unsigned format) const;
   bool EmptyClipboard();
   bool SetClipboardData(unsigned format, std::string_view data);
 

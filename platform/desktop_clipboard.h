@@ -23,6 +23,8 @@ class TQtClipboard : public TClipboardPort {
   void CloseClipboard() override;
   bool IsTextAvailable() const override;  // also while closed, as on Windows
   std::string GetText() const override;
+  // Converts only the parts asked for, from one copy of the clipboard's bytes.
+  std::unique_ptr<TTextSource> GetTextSource() const override;
   bool EmptyClipboard() override;
   bool SetText(std::string_view cp932) override;
 

@@ -81,10 +81,22 @@ std::string Cp932ToUtf8(std::string_view cp932) {
   return out;
 }
 
+// The converted bytes go to a scratch buffer, so a long text is never copied.
 bool IsValidUtf8(std::string_view bytes) {
-  std::string ignored;
-  return Convert("UTF-8", "UTF-8", bytes, ignored,
-                 [](std::string_view, std::string&, std::size_t&) { return false; });
+  iconv_t cd = iconv_open("UTF-8", "UTF-8");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  char* in = const_cast<char*>(bytes.data());
+  std::size_t inLeft = bytes.size();
+  char buffer[4096];
+  bool valid = true;
+  while (valid && inLeft > 0) {
+    char* dst = buffer;
+    std::size_t outLeft = sizeof buffer;
+    valid =
+        iconv(cd, &in, &inLeft, &dst, &outLeft) != static_cast<std::size_t>(-1) || errno == E2BIG;
+  }
+  iconv_close(cd);
+  return valid;
 }
 
 std::string LoneLfToCrLf(std::string_view text) {

@@ -15,6 +15,11 @@ bool TMemoryClipboard::IsTextAvailable() const { return text_.has_value(); }
 
 std::string TMemoryClipboard::GetText() const { return open_ && text_ ? *text_ : std::string(); }
 
+std::unique_ptr<TTextSource> TMemoryClipboard::GetTextSource() const {
+  return std::make_unique<TViewTextSource>(open_ && text_ ? std::string_view(*text_)
+                                                          : std::string_view());
+}
+
 bool TMemoryClipboard::EmptyClipboard() {
   if (!open_) return false;
   text_.reset();

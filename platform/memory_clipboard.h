@@ -18,6 +18,8 @@ class TMemoryClipboard : public TClipboardPort {
   void CloseClipboard() override;
   bool IsTextAvailable() const override;
   std::string GetText() const override;
+  // Parts of the held text itself, valid while the text is unchanged.
+  std::unique_ptr<TTextSource> GetTextSource() const override;
   bool EmptyClipboard() override;
   bool SetText(std::string_view cp932) override;
 

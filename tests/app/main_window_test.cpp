@@ -86,6 +86,33 @@ TEST_F(MainWindow, PasteOfAnInvalidSheetReportsOnceOnTheTitleScreen) {
   Settle();
 }
 
+// The sequences after which a box was once missed: refusals of long sheets
+// one after the other, then a clipboard without text, each reported once.
+TEST_F(MainWindow, EveryRefusedImportInARowShowsItsOwnBox) {
+  WriteNormalSettings();
+  const std::string head = Sjis("中間\t期末\r\n50\t50\r\n");
+  std::string rows;
+  for (int i = 0; i < 100000; ++i) rows += "40\t45\r\n";
+  clipboard.Put(head + rows);
+  const char* tooMany = "　人数が多すぎます。1000 人以下で実行して下さい。";
+  seam.ExpectMessageBox(tooMany, "読込みミス", win::MB_ICONEXCLAMATION | win::MB_HELP, win::IDOK);
+  Start();
+  seam.ExpectMessageBox(tooMany, "読込みミス", win::MB_ICONEXCLAMATION | win::MB_HELP, win::IDOK);
+  clipboard.Put(head + rows + rows + rows);
+  window->SendMessage(win::WM_COMMAND, cmd::kPaste);
+  Settle();
+  seam.ExpectMessageBox("　クリップボードが空です。", "読込みミス", win::MB_ICONEXCLAMATION,
+                        win::IDOK);
+  clipboard.Put(std::nullopt);
+  window->SendMessage(win::WM_USER + 6);
+  Settle();
+  seam.ExpectMessageBox(tooMany, "読込みミス", win::MB_ICONEXCLAMATION | win::MB_HELP, win::IDOK);
+  clipboard.Put(head + rows);
+  window->SendMessage(win::WM_USER + 6);
+  Settle();
+  EXPECT_EQ(window->data->importStatus, kStatusTooManyRows);
+}
+
 TEST_F(MainWindow, CloseCheckAsksBothQuestions) {
   WriteNormalSettings();
   clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));

@@ -101,4 +101,25 @@ TEST(EvaluateCommand, ReadsAFile) {
   EXPECT_EQ(run.out, kResultCp932);
 }
 
+// A few megabytes of rows, far beyond the 1000-row limit, from a file and
+// from a stream, in UTF-8 with LF and exactly as clipboard text.
+TEST(EvaluateCommand, SheetFarBeyondTheRowLimitIsRefusedWithItsStatus) {
+  std::string utf8 = "中間\t期末\n50\t50\n";
+  std::string exact = win::Utf8ToCp932("中間\t期末\r\n50\t50\r\n");
+  for (int i = 0; i < 300000; ++i) {
+    utf8 += "40\t45\n";
+    exact += "40\t45\r\n";
+  }
+  const std::string path = testing::TempDir() + "oversized_sheet.txt";
+  std::ofstream(path, std::ios::binary) << utf8;
+  const std::string refusal = "status 3: 　人数が多すぎます。1000 人以下で実行して下さい。";
+  TRun fromFile = Evaluate({path}, "");
+  EXPECT_EQ(fromFile.exitCode, kExitImportRefused);
+  EXPECT_EQ(FirstLine(fromFile.err), refusal);
+  TRun fromStream = Evaluate({"--exact", "-"}, exact);
+  EXPECT_EQ(fromStream.exitCode, kExitImportRefused);
+  EXPECT_EQ(FirstLine(fromStream.err), refusal);
+  EXPECT_EQ(fromStream.out, "");
+}
+
 }  // namespace

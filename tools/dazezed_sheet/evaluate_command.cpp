@@ -1,30 +1,29 @@
 #include "evaluate_command.h"
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
+#include <iostream>
 #include <optional>
 
 #include "core/level_scale.h"
 #include "core/noks_data.h"
 #include "evaluate_options.h"
+#include "input_bytes.h"
 #include "platform/encoding.h"
-#include "platform/memory_clipboard.h"
+#include "sheet_clipboard.h"
 #include "sheet_encoding.h"
 #include "stream_message_box.h"
 
 namespace {
 
-std::optional<std::string> ReadFileBytes(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes;
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) {
-    error = "cannot read " + path + ": " + std::strerror(errno);
-    return std::nullopt;
-  }
+// Standard input, when it is the process's own, is read as a file is.
+std::optional<std::string> ReadInput(const std::string& input, std::istream& in,
+                                     std::string& error) {
+  if (input != "-") return ReadFileBytes(input, error);
+  if (&in != &std::cin) return ReadStreamBytes(in);
+  std::optional<std::string> bytes = ReadDescriptorBytes(STDIN_FILENO, error);
+  if (!bytes) error = "cannot read standard input: " + error;
   return bytes;
 }
 
@@ -50,21 +49,14 @@ int RunEvaluate(const std::vector<std::string>& args, std::istream& in, std::ost
     err << "dazezed-sheet: " << error << '\n' << kEvaluateUsage;
     return kExitUsage;
   }
-  std::optional<std::string> bytes =
-      options->input == "-"
-          ? std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())
-          : ReadFileBytes(options->input, error);
+  std::optional<std::string> bytes = ReadInput(options->input, in, error);
   if (!bytes) {
     err << "dazezed-sheet: " << error << '\n';
     return kExitUsage;
   }
 
   TSheetEncoding encoding = DetectSheetEncoding(*bytes);
-  win::TMemoryClipboard clipboard;
-  // An empty input is an empty clipboard.
-  if (!bytes->empty()) {
-    clipboard.Put(options->exact ? *bytes : SheetToClipboardText(*bytes, encoding));
-  }
+  TSheetClipboard clipboard(std::move(*bytes), options->exact, encoding);
   TStreamMessageBox messages(err);
   TNoksData data(clipboard, messages);
   ApplyLevelSet(data, *options);

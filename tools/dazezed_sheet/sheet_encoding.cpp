@@ -15,10 +15,15 @@ TSheetEncoding DetectSheetEncoding(std::string_view bytes) {
   return encoding;
 }
 
-std::string SheetToClipboardText(std::string_view bytes, const TSheetEncoding& encoding) {
+std::string_view SheetHostText(std::string_view bytes, const TSheetEncoding& encoding) {
   if (encoding.utf8 && bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
     bytes.remove_prefix(kUtf8Bom.size());
   }
+  return bytes;
+}
+
+std::string SheetToClipboardText(std::string_view bytes, const TSheetEncoding& encoding) {
+  bytes = SheetHostText(bytes, encoding);
   return win::LoneLfToCrLf(encoding.utf8 ? win::Utf8ToCp932(bytes) : std::string(bytes));
 }
 

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 #include "platform/desktop_clipboard.h"
 #include "platform/encoding.h"
@@ -70,5 +71,55 @@ TEST_F(DesktopClipboard, AClosedPartyLeavesItFree) {
   party.reset();
   EXPECT_NO_THROW(TClipboard{port_});
 }
+
+// Text handed out in parts is GetText's text byte for byte, whether the
+// clipboard offers typed UTF-8 bytes, which QMimeData::text() prefers to its
+// plain text (taken as they are), or only plain text (taken through QString).
+struct TOfferedText {
+  const char* name;
+  QByteArray utf8Bytes;  // offered as text/plain;charset=utf-8 unless null
+  QString plainText;     // offered as text/plain
+};
+
+void PrintTo(const TOfferedText& c, std::ostream* out) { *out << c.name; }
+
+std::vector<TOfferedText> OfferedTexts() {
+  const QByteArray sheet("\xE4\xB8\xAD\xE9\x96\x93\t\xE6\x9C\x9F\n50\t50\n40\t45\n");
+  const QString other = QStringLiteral("plain\n");
+  return {
+      {"typed_utf8", sheet, other},
+      {"typed_utf8_with_crlf_and_unencodable", QByteArray("a\r\n\xC3\xA9\n\xF0\x9F\x98\x80\n"),
+       other},
+      {"typed_utf8_with_nul", QByteArray("a\nb\0c\n", 7), other},
+      {"typed_utf8_with_byte_order_mark", QByteArray("\xEF\xBB\xBFx\n"), other},
+      {"typed_invalid_utf8", QByteArray("a\xE3\x81\nb\xFF\n\xED\xA0\x80\n"), other},
+      {"typed_empty", QByteArray(""), other},
+      {"plain_only", QByteArray(), QString::fromUtf8(sheet)},
+  };
+}
+
+class DesktopClipboardParts : public testing::TestWithParam<TOfferedText> {};
+
+TEST_P(DesktopClipboardParts, JoinToGetTextsText) {
+  const TOfferedText& c = GetParam();
+  auto* offered = new QMimeData;
+  if (!c.utf8Bytes.isNull()) offered->setData("text/plain;charset=utf-8", c.utf8Bytes);
+  offered->setText(c.plainText);
+  QGuiApplication::clipboard()->setMimeData(offered);
+  TQtClipboard port;
+  TClipboard clipboard(port);
+  const std::optional<std::string> whole = clipboard.GetClipboardData(CF_TEXT);
+  ASSERT_TRUE(whole.has_value());
+  for (std::size_t partBytes : {1, 4, 4096}) {
+    std::unique_ptr<TTextSource> source = clipboard.GetClipboardDataSource(CF_TEXT);
+    ASSERT_NE(source, nullptr);
+    std::string text;
+    while (!source->AtEnd()) source->AppendPart(text, partBytes);
+    EXPECT_EQ(text, *whole) << "parts of " << partBytes << " bytes";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, DesktopClipboardParts, testing::ValuesIn(OfferedTexts()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,30 @@
+// The clipboard the companion imports from. It holds the input sheet as it
+// came and turns it into CF_TEXT only as far as the import reads it, until
+// the result text takes its place.
+#pragma once
+
+#include <string>
+
+#include "platform/memory_clipboard.h"
+#include "sheet_encoding.h"
+
+class TSheetClipboard : public win::TMemoryClipboard {
+ public:
+  // With `exact` the input is CF_TEXT as it is. An empty input is an empty
+  // clipboard.
+  TSheetClipboard(std::string input, bool exact, const TSheetEncoding& encoding);
+
+  bool IsTextAvailable() const override;
+  std::string GetText() const override;
+  std::unique_ptr<win::TTextSource> GetTextSource() const override;
+  bool EmptyClipboard() override;
+  bool SetText(std::string_view cp932) override;
+
+ private:
+  bool HoldsInput() const { return !replaced_ && !input_.empty(); }
+
+  std::string input_;
+  bool exact_;
+  TSheetEncoding encoding_;
+  bool replaced_ = false;
+};
