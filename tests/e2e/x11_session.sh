@@ -1,8 +1,9 @@
 # Sourced by the end-to-end sessions: the program copied into a private
 # folder with private HOME, XDG and runtime folders, an X display of its own
-# (Xvfb), and a bounded wait. Expects program_folder to be set; exits 77
-# (skipped) when a needed tool is missing.
-for tool in Xvfb xdotool xclip; do
+# (Xvfb), and a bounded wait. Expects program_folder to be set; with
+# window_manager=openbox set too, a window manager runs on the display. Exits
+# 77 (skipped) when a needed tool is missing.
+for tool in Xvfb xdotool xclip ${window_manager:-}; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
@@ -36,6 +37,12 @@ wait_for() {
   echo "timed out waiting for: $*" >&2
   return 1
 }
+
+# A window manager announces itself on the root window once it manages.
+if [[ -n "${window_manager:-}" ]]; then
+  "$window_manager" --sm-disable >"$work/window-manager.log" 2>&1 &
+  wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+fi
 
 # A first start: the user-name dialog comes before the main window.
 answer_the_name_dialog() {
