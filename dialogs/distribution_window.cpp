@@ -215,9 +215,10 @@ void TNoksSubWin::CmClose() { CloseWindow(0); }
 
 // The layer has no SetFocus for a top-level window; a placement that
 // neither moves, sizes nor reorders activates the main window, which gives
-// it the keyboard focus as SetFocus would.
+// it the keyboard focus as SetFocus would. A main window disabled by a modal
+// box takes no focus, so the box keeps it.
 void TNoksSubWin::FocusMainWindow() {
   win::TWindow* main = GetParent();
-  if (!main || !main->IsWindow()) return;
+  if (!main || !main->IsWindow() || !main->IsWindowEnabled()) return;
   main->SetWindowPos(nullptr, 0, 0, 0, 0, win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOZORDER);
 }

@@ -1,5 +1,8 @@
 // A top-level window with caption, frame and, once a menu is assigned, a
-// menu bar strip above its client area.
+// menu bar strip above its client area. As the main window it answers the
+// end of the desktop session (session_end.h): WM_QUERYENDSESSION asks
+// CanClose() (0: the session must not end), WM_ENDSESSION with wParam TRUE
+// ends the window without asking.
 #pragma once
 
 #include <string>
@@ -25,6 +28,7 @@ class TFrameWindow : public TWindow {
 
  protected:
   const TResponseTable& GetResponseTable() const override { return responseTable; }
+  LRESULT DefaultProcessing(const TMessage& message) override;
 
  private:
   std::string menuName_;

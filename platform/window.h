@@ -59,6 +59,9 @@ class TWindow {
   // Gives the window the keyboard focus (a top-level window is activated).
   void SetFocus();
   bool HasFocus() const;
+  // False while the window is disabled, also while a modal window of the
+  // program other than itself takes all input.
+  bool IsWindowEnabled() const;
 
   void SetCaption(std::string_view caption);
   const std::string& GetCaption() const { return caption_; }

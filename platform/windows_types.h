@@ -36,6 +36,8 @@ using LRESULT = long;
 
 // Window messages.
 inline constexpr unsigned WM_CLOSE = 0x0010;
+inline constexpr unsigned WM_QUERYENDSESSION = 0x0011;
+inline constexpr unsigned WM_ENDSESSION = 0x0016;
 inline constexpr unsigned WM_WINDOWPOSCHANGED = 0x0047;
 inline constexpr unsigned WM_KEYDOWN = 0x0100;
 inline constexpr unsigned WM_KEYUP = 0x0101;

@@ -4,6 +4,8 @@
 // screen's pixels.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -149,6 +151,33 @@ TEST_F(MainWindow, CloseCheckAsksBothQuestions) {
   ASSERT_TRUE(clipboard.Text());
   EXPECT_EQ(clipboard.Text()->substr(0, 2), "\r\n");
   EXPECT_NE(clipboard.Text()->find(Sjis("素点合計\t評価")), std::string::npos);
+}
+
+// The session manager's question before a logout asks what Alt+F4 asks;
+// Cancel refuses the logout and keeps the program.
+TEST_F(MainWindow, LogoutAsksTheCloseQuestions) {
+  StartWithTwoClassSheet();
+  window->dirty = true;
+  seam.ExpectMessageBox("　データが編集されています。ファイルに保存しますか？",
+                        "ノクサ for Win32 Version 3.11a", kQuestion, win::IDNO);
+  seam.ExpectMessageBox("　データを転送しますか?", "ノクサの終了", kQuestion, win::IDCANCEL);
+  EXPECT_EQ(window->SendMessage(win::WM_QUERYENDSESSION), 0);
+  EXPECT_TRUE(window->IsWindow());
+}
+
+// SIGTERM's end: no question, no transfer, the settings file written.
+TEST_F(MainWindow, EndOfSessionAsksNothingAndTransfersNothing) {
+  StartWithTwoClassSheet();
+  window->dirty = true;
+  ASSERT_NE(window->data->transferState, 0);
+  std::remove(SettingsPath().c_str());
+  const std::optional<std::string> before = clipboard.Text();
+  window->PostMessage(win::WM_ENDSESSION, 1, 0);
+  Settle();
+  EXPECT_FALSE(window->IsWindow());
+  window.reset();
+  EXPECT_EQ(clipboard.Text(), before);
+  EXPECT_TRUE(ReadWholeFile(SettingsPath()));
 }
 
 TEST_F(MainWindow, CopyClearsTransferAndPasteAllowance) {

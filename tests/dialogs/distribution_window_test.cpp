@@ -10,6 +10,7 @@
 #include "owner_recorder.h"
 #include "platform/accelerators.h"
 #include "platform/dc.h"
+#include "platform/dialog.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/system_metrics.h"
 #include "resources/command_ids.h"
@@ -27,6 +28,20 @@ constexpr int kCounts[11] = {2, 1, 0, 3, 5, 8, 6, 4, 2, 0, 1};
 // The remembered metrics of a first run.
 constexpr int kFirstRunWidth = 240;
 constexpr int kFirstRunHeight = 13;
+
+// A box with one edit that the main window runs modally.
+constexpr int kBoxEditId = 101;
+const std::string kBoxFont = Cp932("ＭＳ Ｐゴシック");
+const win::TDialogTemplate kOneEditBox{
+    "ONE_EDIT_BOX",
+    "box",
+    120,
+    40,
+    kBoxFont,
+    9,
+    win::kSystemMenu,
+    {{win::TControlKind::Edit, kBoxEditId, {}, 10, 10, 80, 12, win::kBorder | win::kTabStop}},
+};
 
 // The template line in the window's font.
 win::TSize MeasuredLine() {
@@ -128,6 +143,39 @@ TEST_F(DistributionWindow, PostsItsNewPositionToTheMainWindowAfterAMove) {
   DeliverPosted();
   EXPECT_EQ(Received(subwin::kMoved), (std::vector<TReceived>{{subwin::kMoved, 140, 60}}))
       << "a move by the window manager reports the same way";
+}
+
+TEST_F(DistributionWindow, AMoveGivesTheKeyboardFocusToTheMainWindow) {
+  TNoksSubWin& window = Open(10, 100, 50, MeasuredLine());
+  window.SetFocus();
+  ASSERT_TRUE(win::test::ProcessEventsUntil(
+      [&] { return QApplication::activeWindow() == ToWidget(window.GetHandle()); }));
+  // As the window manager moves it, dragged by its caption.
+  ToWidget(window.GetHandle())->move(140, 60);
+  EXPECT_TRUE(win::test::ProcessEventsUntil(
+      [&] { return QApplication::activeWindow() == ToWidget(owner.GetHandle()); }));
+}
+
+// Typing goes on in the box: a move while it is open must not hand the
+// focus to the main window it disables.
+TEST_F(DistributionWindow, AMoveLeavesTheKeyboardFocusInAModalBoxOfTheMainWindow) {
+  TNoksSubWin& window = Open(10, 100, 50, MeasuredLine());
+  win::TDialog box(&owner, kOneEditBox);
+  QWidget* edit = nullptr;
+  QWidget* focusAfterMove = nullptr;
+  QTimer::singleShot(0, [&] {
+    edit = ToWidget(box.GetDlgItem(kBoxEditId));
+    win::test::ProcessEventsUntil([&] { return QApplication::focusWidget() == edit; });
+    ToWidget(window.GetHandle())->move(140, 60);
+    // The hand-over, were it made, is a posted message and an activation.
+    DeliverPosted();
+    QCoreApplication::processEvents();
+    focusAfterMove = QApplication::focusWidget();
+    box.EndDialog(win::IDOK);
+  });
+  ASSERT_EQ(box.Execute(), win::IDOK);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(focusAfterMove, edit);
 }
 
 TEST_F(DistributionWindow, ClosingTellsTheMainWindowAtOnce) {

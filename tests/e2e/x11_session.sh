@@ -1,9 +1,10 @@
 # Sourced by the end-to-end sessions: the program copied into a private
 # folder with private HOME, XDG and runtime folders, an X display of its own
 # (Xvfb), a bounded wait, and the program's first start on that display.
-# Expects program_folder to be set; exits 77 (skipped) when a needed tool is
-# missing.
-for tool in Xvfb xdotool xclip; do
+# Expects program_folder to be set; with window_manager=openbox set too, a
+# window manager runs on the display. Exits 77 (skipped) when a needed tool
+# is missing.
+for tool in Xvfb xdotool xclip ${window_manager:-}; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
@@ -38,18 +39,34 @@ wait_for() {
   return 1
 }
 
+# A window manager announces itself on the root window once it manages.
+if [[ -n "${window_manager:-}" ]]; then
+  "$window_manager" --sm-disable >"$work/window-manager.log" 2>&1 &
+  wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+fi
+
 main_window() { xdotool search --onlyvisible --name 'ノクサ for Win32' | head -n 1; }
 
 # Puts the sheet $1 on the clipboard and starts the program on the display
-# (program_pid). This is a first start, so the user-name dialog comes before
-# the main window: it is answered, and window is the main window once shown.
-start_program() {
+# (program_pid).
+launch_program() {
   xclip -selection clipboard -i <"$1"
   "$work/prog/dazezed" >"$work/run.log" 2>&1 &
   program_pid=$!
+}
+
+# A first start: the user-name dialog comes before the main window.
+answer_the_name_dialog() {
   wait_for xdotool search --onlyvisible --class dazezed
   xdotool type --delay 20 'Sensei'
   xdotool key Return
+}
+
+# Starts the program with the sheet $1 on the clipboard and answers the
+# user-name dialog; window is the main window once shown.
+start_program() {
+  launch_program "$1"
+  answer_the_name_dialog
   wait_for main_window
   window=$(main_window)
 }

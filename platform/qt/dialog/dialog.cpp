@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "caption_only_frame.h"
 #include "control_impl.h"
 #include "control_widgets.h"
 #include "dialog_impl.h"
@@ -140,6 +141,7 @@ void TDialog::SetupWindow() {
   QWidget* widget = ToWidget(GetHandle());
   const TDialogTemplate& dialog = *dialogImpl_->dialogTemplate;
   widget->setWindowFlags(DialogFlags(dialog));
+  if (!(dialog.style & kSystemMenu)) AskForCaptionOnlyFrame(*widget);
   widget->setFont(DialogFont(dialog));
   widget->installEventFilter(new TDialogKeys(*this, widget));
   MakeControls(*this, *widget);

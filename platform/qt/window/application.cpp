@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/modal_hooks.h"
 #include "platform/qt/window_host.h"
+#include "platform/session_end.h"
 
 namespace win {
 
@@ -68,6 +69,9 @@ int TApplication::Run() {
   InitMainWindow();
   if (!mainWindow_ || !mainWindow_->Create()) return 1;
   mainWindow_->Show(SW_SHOW);
+  // Watched until the main window's tear-down has written its files, so that
+  // a late signal cannot cut the writing short.
+  TSessionEndWatch sessionEnd(*mainWindow_);
   const int exitCode = QApplication::exec();
   mainWindow_.reset();
   return exitCode;

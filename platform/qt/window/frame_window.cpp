@@ -20,6 +20,18 @@ void TFrameWindow::AssignMenu(std::string_view menuName) {
   }
 }
 
+LRESULT TFrameWindow::DefaultProcessing(const TMessage& message) {
+  switch (message.message) {
+    case WM_QUERYENDSESSION:
+      return CanClose() ? 1 : 0;
+    case WM_ENDSESSION:
+      if (message.wParam) Destroy(0);
+      return 0;
+    default:
+      return TWindow::DefaultProcessing(message);
+  }
+}
+
 int TFrameWindow::MenuBarHeight() const { return menuName_.empty() ? 0 : kMenuBarHeight; }
 
 }  // namespace win

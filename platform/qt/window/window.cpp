@@ -1,8 +1,9 @@
 #include "platform/window.h"
 
-#include <QtCore/QCoreApplication>
+#include <QApplication>
 #include <algorithm>
 
+#include "owner_announcement.h"
 #include "platform/application.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_failure.h"
@@ -18,8 +19,11 @@ namespace {
 constexpr int kDefaultWidth = 640;
 constexpr int kDefaultHeight = 480;
 
-Qt::WindowFlags TopLevelFlags(unsigned long style) {
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+// An owned window is a dialog-type window transient for its owner (X11's
+// WM_TRANSIENT_FOR), so the window manager keeps it above the owner.
+Qt::WindowFlags TopLevelFlags(unsigned long style, bool owned) {
+  Qt::WindowFlags flags =
+      (owned ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
   if (style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
@@ -89,7 +93,8 @@ bool TWindow::Create() {
   if (impl_->widget) return true;
   if (parent_ && !parent_->IsWindow()) return false;
   QWidget* parentWidget = parent_ ? parent_->impl_->widget.data() : nullptr;
-  const Qt::WindowFlags flags = IsTopLevel() ? TopLevelFlags(Attr.style) : Qt::Widget;
+  const Qt::WindowFlags flags =
+      IsTopLevel() ? TopLevelFlags(Attr.style, parentWidget != nullptr) : Qt::Widget;
   auto* widget = new TWindowWidget(*this, parentWidget, flags);
   impl_->widget = widget;
   widget->setWindowTitle(HostText(caption_));
@@ -121,6 +126,12 @@ void TWindow::Show(int command) {
   }
   Attr.style |= WS_VISIBLE;
   widget->show();
+  if (!widget->isWindow()) return;
+  // Owned windows shown before their owner are announced again now that it is.
+  for (TWindow* child : children_) {
+    QWidget* owned = child->impl_->widget;
+    if (owned && owned->isWindow() && owned->isVisible()) AnnounceOwner(*owned, *widget);
+  }
 }
 
 bool TWindow::CanClose() {
@@ -154,6 +165,13 @@ void TWindow::SetFocus() {
   if (!widget) return;
   if (widget->isWindow()) widget->activateWindow();
   widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWindow::IsWindowEnabled() const {
+  const QWidget* widget = impl_->widget;
+  if (!widget || !widget->isEnabled()) return false;
+  const QWidget* modal = QApplication::activeModalWidget();
+  return !modal || modal == widget->window();
 }
 
 bool TWindow::HasFocus() const { return impl_->widget && impl_->widget->hasFocus(); }
