@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,9 @@ TEST_F(SmallDialogs, TheVersionDialogShowsTitleNoticeMakerAndUser) {
     auto* heading = qobject_cast<QLabel*>(Item(dialog, 104));
     EXPECT_LE(heading->fontMetrics().horizontalAdvance(heading->text()), heading->width())
         << "the heading fits on its one line";
+    EXPECT_LE(
+        std::abs(heading->geometry().center().x() - Item(dialog, 103)->geometry().center().x()), 1)
+        << "the wider heading keeps its centre above the notice line";
     EXPECT_TRUE(ShowsTheLogo(dialog));
     EXPECT_TRUE(IsDefault(dialog, win::IDOK));
     EXPECT_FALSE(IsDefault(dialog, 105));
