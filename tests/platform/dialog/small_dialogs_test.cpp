@@ -84,11 +84,33 @@ TEST_F(SmallDialogs, TheVersionDialogShowsTitleNoticeMakerAndUser) {
         std::abs(heading->geometry().center().x() - Item(dialog, 103)->geometry().center().x()), 1)
         << "the wider heading keeps its centre above the notice line";
     EXPECT_TRUE(ShowsTheLogo(dialog));
-    EXPECT_TRUE(IsDefault(dialog, win::IDOK));
-    EXPECT_FALSE(IsDefault(dialog, 105));
-    EXPECT_FALSE(IsDefault(dialog, 106));
-    PressKey(Item(dialog, win::IDOK), Qt::Key_Return);
+    Click(Item(dialog, win::IDOK));
   });
+  EXPECT_EQ(script.Execute(), win::IDOK);
+}
+
+// The e-mail button is the first tab stop: it opens with the focus and is
+// then the default one, until the focus moves on.
+TEST_F(SmallDialogs, TheVersionDialogsDefaultButtonIsTheFocusedOneAndEnterFiresIt) {
+  win::test::TFakeShellHost shell;
+  const std::string userName = "x";
+  TVersionDialog dialog(&main, &userName, kMaker);
+  TDialogScript script(dialog);
+  script
+      .Then([&] {
+        EXPECT_EQ(FocusedItem(dialog), Item(dialog, 105));
+        EXPECT_TRUE(IsDefault(dialog, 105));
+        EXPECT_FALSE(IsDefault(dialog, 106));
+        EXPECT_FALSE(IsDefault(dialog, win::IDOK));
+        PressKey(FocusedItem(dialog), Qt::Key_Return);
+      })
+      .Then([&] {
+        EXPECT_EQ(shell.opened, std::vector<std::string>{"mailto:mail@maker.example"});
+        Item(dialog, win::IDOK)->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(IsDefault(dialog, win::IDOK));
+        EXPECT_FALSE(IsDefault(dialog, 105));
+        PressKey(FocusedItem(dialog), Qt::Key_Return);
+      });
   EXPECT_EQ(script.Execute(), win::IDOK);
 }
 
