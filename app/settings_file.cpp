@@ -126,7 +126,7 @@ std::string FormatSettings(const TSettingsValues& v, std::string_view title) {
 TSettingsValues FirstRunSettings(int screenWidth, int screenHeight) {
   TSettingsValues v;
   v.era = 1;
-  v.calculatorPath = "calc.exe";
+  v.calculatorPath = kFirstRunCalculator;
   v.windowX = screenWidth <= 640 ? 0 : 50;
   v.windowY = std::max(screenHeight - 530, 0);
   v.windowWidth = static_cast<float>(std::max(screenWidth - 100, 640));

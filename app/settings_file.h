@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+// The calculator a first run sets, kept as it is; the desktop's calculator
+// runs in its place.
+inline constexpr std::string_view kFirstRunCalculator = "calc.exe";
+
 // The values of the 32 lines, on their way between the file and the main
 // window's fields.
 struct TSettingsValues {
@@ -26,7 +30,7 @@ struct TSettingsValues {
   int cursorSet = 0;
   std::string levelFilePath;
   bool internetLink = false;
-  std::string calculatorPath = "calc.exe";
+  std::string calculatorPath{kFirstRunCalculator};
   std::optional<std::int16_t> paperSize;    // absent: the printer's own value
   std::optional<std::int16_t> orientation;  // absent: the printer's own value
   std::string levelFileDir;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/noks_win.h"
+#include "app/settings_file.h"
 #include "app_texts.h"
 #include "core/fill_text.h"
 #include "core_texts.h"
@@ -37,6 +38,17 @@ std::string CalculatorCommandLine(const std::string& calculatorPath) {
   return '"' + calculatorPath + '"';
 }
 
+// The desktops' calculators, in the order they are looked for on PATH.
+constexpr std::string_view kDesktopCalculators[] = {
+    "gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"};
+
+bool StartDesktopCalculator() {
+  for (const std::string_view calculator : kDesktopCalculators) {
+    if (win::WinExec(calculator, win::SW_SHOWNORMAL) >= 32) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void TNoksWin::CmSupport() {
@@ -51,9 +63,11 @@ void TNoksWin::CmSupport() {
              core_texts::kProgramTitle, win::MB_OK | win::MB_ICONSTOP);
 }
 
-// Asks again after every failed start until the calculator starts or the
-// teacher declines to choose another one.
+// While the setting is the first run's Windows calculator, the desktop's
+// calculator starts in its place. Asks again after every failed start until
+// the calculator starts or the teacher declines to choose another one.
 void TNoksWin::CmCalculator() {
+  if (calculatorPath == kFirstRunCalculator && StartDesktopCalculator()) return;
   while (win::WinExec(CalculatorCommandLine(calculatorPath), win::SW_SHOWNORMAL) < 32) {
     const int answer =
         MessageBox(FillText(app_texts::kAskCalculatorSetting, win::Utf8ToCp932(calculatorPath)),

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -116,14 +117,21 @@ void ClickOn(QWidget* dialog, int id) { qobject_cast<QPushButton*>(Control(dialo
 
 class DialogCommands : public MainWindow {
  protected:
+  // PATH is a folder of the test's own, so that no calculator of this
+  // machine is found.
   void SetUp() override {
+    if (const char* path = std::getenv("PATH")) savedPath_ = path;
+    std::filesystem::create_directories(PathFolder());
+    setenv("PATH", PathFolder().c_str(), 1);
     StartWithTwoClassSheet();
     win::SetMessageBeepListener([](unsigned) {});
   }
   void TearDown() override {
     win::WinHelp(window->GetHandle(), window->helpPath, win::HELP_QUIT, 0);
     win::SetMessageBeepListener({});
+    if (savedPath_) setenv("PATH", savedPath_->c_str(), 1);
   }
+  std::string PathFolder() const { return Folder() + "path"; }
   void Command(int id) {
     window->SendMessage(win::WM_COMMAND, static_cast<win::WPARAM>(id));
     Settle();
@@ -154,6 +162,9 @@ class DialogCommands : public MainWindow {
   }
 
   win::test::TFakeShellHost shell;
+
+ private:
+  std::optional<std::string> savedPath_;
 };
 
 TEST_F(DialogCommands, TheVersionDialogShowsTheMakerAndTheUserAndOpensTheMakersAddresses) {
@@ -385,6 +396,61 @@ TEST_F(DialogCommands, ACalculatorChosenAfterAFailedStartIsStarted) {
   EXPECT_EQ(window->calculatorPath, chosen);
   ASSERT_EQ(shell.started.size(), 1u);
   EXPECT_EQ(shell.started[0].first, chosen);
+}
+
+}  // namespace
+
+namespace {
+
+struct TDesktopCalculatorCase {
+  const char* name;
+  std::vector<const char*> onPath;  // executable files in the private PATH folder
+  const char* started;              // null: none, the question comes
+};
+
+const TDesktopCalculatorCase kDesktopCalculatorCases[] = {
+    {"GnomeCalculatorComesFirst",
+     {"xcalc", "qalculate-gtk", "galculator", "mate-calc", "kcalc", "gnome-calculator"},
+     "gnome-calculator"},
+    {"ThenKcalc", {"xcalc", "mate-calc", "kcalc"}, "kcalc"},
+    {"ThenMateCalc", {"xcalc", "galculator", "mate-calc"}, "mate-calc"},
+    {"ThenGalculator", {"qalculate-gtk", "galculator"}, "galculator"},
+    {"ThenQalculate", {"xcalc", "qalculate-gtk"}, "qalculate-gtk"},
+    {"XcalcLast", {"xcalc"}, "xcalc"},
+    {"OtherProgramsAreNoCalculator", {"calc", "bc", "calc.exe.sh"}, nullptr},
+    {"NoneInstalledAsks", {}, nullptr},
+};
+
+class DesktopCalculator : public DialogCommands,
+                          public testing::WithParamInterface<TDesktopCalculatorCase> {};
+
+TEST_P(DesktopCalculator, StartsInPlaceOfTheFirstRunSetting) {
+  const TDesktopCalculatorCase& c = GetParam();
+  for (const char* name : c.onPath) MakeProgram(std::string("path/") + name);
+  window->calculatorPath = "calc.exe";
+  if (!c.started) {
+    seam.ExpectMessageBox("　calc.exe を実行できませんでした。電卓ソフトの設定を、今行いますか？",
+                          "ノクサ for Win32 Version 3.11a", kAskCalculator, win::IDNO);
+  }
+  Command(cmd::kCalculator);
+  ASSERT_EQ(shell.started.size(), c.started ? 1u : 0u);
+  if (c.started) {
+    EXPECT_EQ(shell.started[0].first, PathFolder() + "/" + c.started);
+  }
+  EXPECT_EQ(window->calculatorPath, "calc.exe") << "the setting is kept as it is";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DesktopCalculator, testing::ValuesIn(kDesktopCalculatorCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DialogCommands, AChosenCalculatorThatCannotStartIsAskedAboutEvenWithADesktopOne) {
+  MakeProgram("path/kcalc");
+  window->calculatorPath = Folder() + "gone/calc";
+  seam.ExpectMessageBox(
+      "　" + Folder() + "gone/calc を実行できませんでした。電卓ソフトの設定を、今行いますか？",
+      "ノクサ for Win32 Version 3.11a", kAskCalculator, win::IDNO);
+  Command(cmd::kCalculator);
+  EXPECT_TRUE(shell.started.empty());
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // The cursor-set and era options and the help commands of the main window.
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTextBrowser>
+#include <QtTest/QTest>
 
 #include "main_window_fixture.h"
 #include "platform/encoding.h"
 #include "platform/help.h"
+#include "platform/qt/hwnd_cast.h"
 #include "resources/command_ids.h"
 #include "sheet_text.h"
 
@@ -67,6 +71,21 @@ TEST_F(Options, HelpCommandsOpenTheirPages) {
     Command(c.command);
     EXPECT_EQ(HelpPage().toStdString(), c.page);
   }
+}
+
+// F1 in an open menu reaches the main window as WM_HELP, which opens the
+// main window's page.
+TEST_F(Options, F1InAnOpenMenuOpensTheMainWindowsHelpPage) {
+  auto* bar = ToWidget(window->GetHandle())->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QMenu* file = bar->actions().front()->menu();
+  ASSERT_NE(file, nullptr);
+  file->popup(QPoint(50, 50));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+  QTest::keyClick(file, Qt::Key_F1);
+  Settle();
+  file->hide();
+  EXPECT_EQ(HelpPage().toStdString(), "context_2.html");
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPushButton>
 #include <algorithm>
 
 #include "caption_only_frame.h"
 #include "control_impl.h"
 #include "control_widgets.h"
+#include "default_button.h"
 #include "dialog_impl.h"
 #include "dialog_keys.h"
 #include "platform/dc.h"
@@ -124,11 +124,8 @@ TDialogBaseUnits TDialog::GetBaseUnits() const { return dialogImpl_->units; }
 HWND TDialog::GetDlgItem(int id) const { return ToHwnd(dialogImpl_->Item(id)); }
 
 void TDialog::SetDefaultId(int id) {
-  if (auto* old = qobject_cast<QPushButton*>(dialogImpl_->Item(dialogImpl_->defaultId))) {
-    old->setDefault(false);
-  }
   dialogImpl_->defaultId = id;
-  if (auto* button = qobject_cast<QPushButton*>(dialogImpl_->Item(id))) button->setDefault(true);
+  if (const QWidget* widget = ToWidget(GetHandle())) ShowDefaultButton(*dialogImpl_, *widget);
 }
 
 int TDialog::GetDefaultId() const { return dialogImpl_->defaultId; }
@@ -145,6 +142,8 @@ void TDialog::SetupWindow() {
   widget->setFont(DialogFont(dialog));
   widget->installEventFilter(new TDialogKeys(*this, widget));
   MakeControls(*this, *widget);
+  FollowFocusWithDefaultButton(*dialogImpl_, *widget);
+  ShowDefaultButton(*dialogImpl_, *widget);
   dialogImpl_->BindControls();
   CentreOnOwner(*this);
   TWindow::SetupWindow();
@@ -196,6 +195,7 @@ int TDialog::Execute() {
   Show(SW_SHOW);
   widget->activateWindow();
   FocusFirstTabStop(*dialogImpl_);
+  ShowDefaultButton(*dialogImpl_, *widget);
   // Showing may already have ended it.
   if (!dialogImpl_->ended && IsWindow()) loop.exec();
   dialogImpl_->loop = nullptr;

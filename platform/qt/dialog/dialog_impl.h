@@ -23,6 +23,8 @@ struct TDialogImpl {
   QEventLoop* loop = nullptr;
   bool ended = false;
   int result = IDCANCEL;
+  // The context of the dialog's connections to application-wide signals.
+  QObject focusWatch;
 
   void Add(TControl& control);
   void Remove(TControl& control);

@@ -8,6 +8,7 @@
 #include "accelerator_keys.h"
 #include "accelerator_registry.h"
 #include "menu_bar.h"
+#include "menu_help_key.h"
 #include "platform/frame_window.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/qt/window_host.h"
@@ -32,7 +33,8 @@ class TMenuEventFilter : public QObject {
         PlaceMenuBar(object);
         return false;
       case QEvent::KeyPress:
-        return TranslateKeyPress(object, *static_cast<QKeyEvent*>(event));
+        return SendMenuHelp(object, *static_cast<QKeyEvent*>(event)) ||
+               TranslateKeyPress(object, *static_cast<QKeyEvent*>(event));
       default:
         return false;
     }

@@ -1,6 +1,7 @@
 // The common open and save dialogs on Qt's own file dialog, the same on every
 // desktop: the program's filters, suffix, folder and preselected name, and
-// the program's checks and question before it closes.
+// the program's checks and question before it closes. An open dialog takes
+// a typed name that exists as typed without the default suffix.
 #pragma once
 
 #include <QFileDialog>
@@ -21,7 +22,12 @@ class TFileDialog : public QFileDialog {
   void accept() override;
 
  private:
+  // Those name filters show executable files only.
+  void ShowProgramsUnder(const QStringList& programFilters);
+  QString ChosenPath() const;
+
   const TFileDialogRequest& request_;
+  QString chosen_;
 };
 
 }  // namespace win

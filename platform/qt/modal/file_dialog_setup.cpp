@@ -1,19 +1,40 @@
 #include "file_dialog_setup.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include "modal_texts.h"
 #include "qt_text.h"
 
 namespace win {
+namespace {
+
+QStringList SplitPatterns(std::string_view patterns) {
+  QStringList split;
+  for (const QString& pattern :
+       QString::fromLatin1(patterns.data(), patterns.size()).split(';', Qt::SkipEmptyParts)) {
+    split << pattern.trimmed();
+  }
+  return split;
+}
+
+bool IsProgramPattern(const QString& pattern) {
+  static const QStringList kProgramPatterns = {"*.exe", "*.com", "*.bat", "*.pif"};
+  return kProgramPatterns.contains(pattern, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+bool IsProgramPatterns(std::string_view patterns) {
+  const QStringList split = SplitPatterns(patterns);
+  return !split.isEmpty() && std::all_of(split.begin(), split.end(), IsProgramPattern);
+}
 
 QString NameFilter(std::string_view descriptionCp932, std::string_view patterns) {
-  QStringList qtPatterns;
-  const QStringList windowsPatterns =
-      QString::fromLatin1(patterns.data(), patterns.size()).split(';', Qt::SkipEmptyParts);
-  for (const QString& pattern : windowsPatterns) {
-    const QString trimmed = pattern.trimmed();
-    qtPatterns << (trimmed == QLatin1String("*.*") ? QStringLiteral("*") : trimmed);
+  QStringList qtPatterns =
+      IsProgramPatterns(patterns) ? QStringList{QStringLiteral("*")} : SplitPatterns(patterns);
+  for (QString& pattern : qtPatterns) {
+    if (pattern == QLatin1String("*.*")) pattern = QStringLiteral("*");
   }
   return QtText(descriptionCp932).trimmed() + " (" + qtPatterns.join(' ') + ')';
 }
@@ -23,6 +44,7 @@ QString SuffixOf(std::string_view defaultExtension) {
   if (suffix.startsWith('*')) suffix.remove(0, 1);
   if (suffix.startsWith('.')) suffix.remove(0, 1);
   if (suffix.contains('*') || suffix.contains('?') || suffix.contains(';')) return {};
+  if (IsProgramPattern("*." + suffix)) return {};
   return suffix;
 }
 
@@ -37,6 +59,7 @@ TFileDialogSetup SetUpFileDialog(const TFileDialogRequest& request) {
   setup.title = QtText(DialogTitle(request));
   for (const auto& [description, patterns] : request.filter) {
     setup.nameFilters << NameFilter(description, patterns);
+    if (IsProgramPatterns(patterns)) setup.programFilters << setup.nameFilters.back();
   }
   setup.defaultSuffix = SuffixOf(request.defaultExtension);
   setup.directory = QFile::decodeName(QByteArray::fromStdString(request.initialFolder));

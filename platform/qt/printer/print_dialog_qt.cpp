@@ -1,6 +1,9 @@
 #include "print_dialog_qt.h"
 
+#include <QAbstractButton>
+#include <QEvent>
 #include <QFile>
+#include <QGroupBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
 
@@ -27,6 +30,35 @@ void TakeJobChoice(const QPrinter& printer, TPrintDialogData& data) {
   }
 }
 
+// Holds a widget disabled whatever enables it again.
+class TKeepDisabled : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::EnabledChange && widget && widget->isEnabled()) {
+      widget->setEnabled(false);
+    }
+    return false;
+  }
+};
+
+// Qt's own dialog keeps its choice of pages enabled without the page-range
+// option, and enables it again as its printer changes: every choice of its
+// print-range group but "all pages" is held disabled.
+void DisablePageChoice(QPrintDialog& dialog) {
+  auto* range = dialog.findChild<QGroupBox*>(QStringLiteral("gbPrintRange"));
+  if (!range) return;
+  auto* keeper = new TKeepDisabled(&dialog);
+  for (QAbstractButton* choice : range->findChildren<QAbstractButton*>()) {
+    if (choice->objectName() == QLatin1String("printAll")) continue;
+    choice->setEnabled(false);
+    choice->installEventFilter(keeper);
+  }
+}
+
 }  // namespace
 
 void SetUpPrintDialog(QPrintDialog& dialog, const TPrintDialogData& data) {
@@ -36,6 +68,7 @@ void SetUpPrintDialog(QPrintDialog& dialog, const TPrintDialogData& data) {
   if (!(data.Flags & PD_NOSELECTION)) options |= QAbstractPrintDialog::PrintSelection;
   dialog.setOptions(options);
   if (!(data.Flags & PD_NOPAGENUMS)) dialog.setMinMax(data.MinPage, data.MaxPage);
+  if (data.Flags & PD_NOPAGENUMS) DisablePageChoice(dialog);
   dialog.setWindowTitle(QStringLiteral("印刷"));
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -83,12 +84,38 @@ TEST_F(SmallDialogs, TheVersionDialogShowsTitleNoticeMakerAndUser) {
     auto* heading = qobject_cast<QLabel*>(Item(dialog, ctl::version::kHeading));
     EXPECT_LE(heading->fontMetrics().horizontalAdvance(heading->text()), heading->width())
         << "the heading fits on its one line";
+    EXPECT_LE(std::abs(heading->geometry().center().x() -
+                       Item(dialog, ctl::version::kNotice)->geometry().center().x()),
+              1)
+        << "the wider heading keeps its centre above the notice line";
     EXPECT_TRUE(ShowsTheLogo(dialog));
-    EXPECT_TRUE(IsDefault(dialog, win::IDOK));
-    EXPECT_FALSE(IsDefault(dialog, ctl::version::kMailButton));
-    EXPECT_FALSE(IsDefault(dialog, ctl::version::kWebButton));
-    PressKey(Item(dialog, win::IDOK), Qt::Key_Return);
+    Click(Item(dialog, win::IDOK));
   });
+  EXPECT_EQ(script.Execute(), win::IDOK);
+}
+
+// The e-mail button is the first tab stop: it opens with the focus and is
+// then the default one, until the focus moves on.
+TEST_F(SmallDialogs, TheVersionDialogsDefaultButtonIsTheFocusedOneAndEnterFiresIt) {
+  win::test::TFakeShellHost shell;
+  const std::string userName = "x";
+  TVersionDialog dialog(&main, &userName, kMaker);
+  TDialogScript script(dialog);
+  script
+      .Then([&] {
+        EXPECT_EQ(FocusedItem(dialog), Item(dialog, 105));
+        EXPECT_TRUE(IsDefault(dialog, 105));
+        EXPECT_FALSE(IsDefault(dialog, 106));
+        EXPECT_FALSE(IsDefault(dialog, win::IDOK));
+        PressKey(FocusedItem(dialog), Qt::Key_Return);
+      })
+      .Then([&] {
+        EXPECT_EQ(shell.opened, std::vector<std::string>{"mailto:mail@maker.example"});
+        Item(dialog, win::IDOK)->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(IsDefault(dialog, win::IDOK));
+        EXPECT_FALSE(IsDefault(dialog, 105));
+        PressKey(FocusedItem(dialog), Qt::Key_Return);
+      });
   EXPECT_EQ(script.Execute(), win::IDOK);
 }
 

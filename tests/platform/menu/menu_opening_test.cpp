@@ -70,6 +70,23 @@ TEST_F(MenuOpening, WhatTheHandlerSetsIsWhatTheMenuShows) {
             win::MF_DISABLED | win::MF_GRAYED);
 }
 
+// The menu's owner gets WM_HELP, not the F1 accelerator's command, and
+// decides itself whether the menu closes.
+TEST_F(MenuOpening, F1InAnOpenMenuSendsHelpToItsWindowAndLeavesTheMenuOpen) {
+  QMenu* options = BarMenu(window, kOptionsMenu);
+  Open(options);
+  QMenu* cursorShape = options->actions()[kCursorShapeInOptions]->menu();
+  for (QMenu* menu : {options, cursorShape}) {
+    if (menu == cursorShape) Open(cursorShape);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    window.log.clear();
+    QTest::keyClick(menu, Qt::Key_F1);
+    DeliverPosted();
+    EXPECT_EQ(window.log, (Log{"help"}));
+    EXPECT_TRUE(menu->isVisible());
+  }
+}
+
 TEST_F(MenuOpening, AClickedItemSendsItsCommandAfterTheMenuHasClosed) {
   QMenu* edit = BarMenu(window, kEditMenu);
   Open(edit);

@@ -16,7 +16,8 @@ const win::TResponseTable TMenuRecorder::responseTable{
     &win::TFrameWindow::responseTable,
     {win::OnMessage(win::WM_INITMENUPOPUP, &TMenuRecorder::EvInitMenuPopup),
      win::OnMessage(win::WM_COMMAND, &TMenuRecorder::EvCommand),
-     win::OnMessage(win::WM_KEYDOWN, &TMenuRecorder::EvKeyDown)}};
+     win::OnMessage(win::WM_KEYDOWN, &TMenuRecorder::EvKeyDown),
+     win::OnMessage(win::WM_HELP, &TMenuRecorder::EvHelp)}};
 
 TMenuRecorder::TMenuRecorder(const char* menuName, bool withAccelerators)
     : TFrameWindow(nullptr, "menu recorder") {
@@ -49,6 +50,11 @@ win::LRESULT TMenuRecorder::EvCommand(win::WPARAM wParam, win::LPARAM) {
 
 win::LRESULT TMenuRecorder::EvKeyDown(win::WPARAM wParam, win::LPARAM) {
   log.push_back("key " + std::to_string(wParam));
+  return 0;
+}
+
+win::LRESULT TMenuRecorder::EvHelp(win::WPARAM, win::LPARAM) {
+  log.push_back("help");
   return 0;
 }
 

@@ -20,7 +20,7 @@ class TMenuRecorder : public win::TFrameWindow {
 
   // "init P" for WM_INITMENUPOPUP at position P, "command ID" for
   // WM_COMMAND (with " accel" when it comes from an accelerator), "key VK"
-  // for WM_KEYDOWN.
+  // for WM_KEYDOWN, "help" for WM_HELP.
   std::vector<std::string> log;
   // The menu and whether it was visible, for each WM_INITMENUPOPUP.
   struct TInit {
@@ -44,6 +44,7 @@ class TMenuRecorder : public win::TFrameWindow {
   win::LRESULT EvInitMenuPopup(win::WPARAM wParam, win::LPARAM lParam);
   win::LRESULT EvCommand(win::WPARAM wParam, win::LPARAM lParam);
   win::LRESULT EvKeyDown(win::WPARAM wParam, win::LPARAM lParam);
+  win::LRESULT EvHelp(win::WPARAM wParam, win::LPARAM lParam);
 };
 
 QMenuBar* MenuBarOf(const win::TWindow& window);

@@ -32,15 +32,26 @@ INSTANTIATE_TEST_SUITE_P(
                                   "ノクサファイル(*.nks) (*.nks)"},
                       TFilterCase{"AllFilesMatchNamesWithoutDot", "すべてのファイル(*.*)", "*.*",
                                   "すべてのファイル(*.*) (*)"},
-                      TFilterCase{
-                          "SeveralPatterns", "アプリケーション(*.exe;*.com;*.bat;*.pif)",
-                          "*.exe;*.com;*.bat;*.pif",
-                          "アプリケーション(*.exe;*.com;*.bat;*.pif) (*.exe *.com *.bat *.pif)"}),
+                      TFilterCase{"SeveralPatterns", "表(*.txt;*.csv)", "*.txt;*.csv",
+                                  "表(*.txt;*.csv) (*.txt *.csv)"},
+                      TFilterCase{"ProgramsHaveNoExtensionOnLinux",
+                                  "アプリケーション(*.exe;*.com;*.bat;*.pif)",
+                                  "*.exe;*.com;*.bat;*.pif",
+                                  "アプリケーション(*.exe;*.com;*.bat;*.pif) (*)"},
+                      TFilterCase{"AProgramPatternAmongOthersStaysAPattern", "混在(*.exe;*.txt)",
+                                  "*.exe;*.txt", "混在(*.exe;*.txt) (*.exe *.txt)"}),
     case_names::ByName());
 
 TEST(DefaultExtension, BecomesTheSuffixWithoutWildcardOrDot) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"*.nks", "nks"}, {"*.exe", "exe"}, {".nks", "nks"}, {"nks", "nks"}, {"", ""}, {"*.*", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"*.nks", "nks"},
+                                                       {".nks", "nks"},
+                                                       {"nks", "nks"},
+                                                       {"", ""},
+                                                       {"*.*", ""},
+                                                       // Linux programs have no extension.
+                                                       {"*.exe", ""},
+                                                       {".COM", ""},
+                                                       {"bat", ""}};
   for (const auto& [extension, suffix] : cases) {
     EXPECT_EQ(SuffixOf(extension), QString(suffix)) << extension;
   }
@@ -68,6 +79,18 @@ TEST(FileDialogSetup, MapsALevelFileSaveRequest) {
   EXPECT_EQ(setup.defaultSuffix, QString("nks"));
   EXPECT_EQ(setup.directory, QString("/home/t/évaluations/"));
   EXPECT_EQ(setup.selectedFile, QString("/home/t/évaluations/2学期.nks"));
+}
+
+TEST(FileDialogSetup, MarksTheProgramFilterToShowExecutableFilesOnly) {
+  TFileDialogRequest request;
+  request.filter = {
+      {Utf8ToCp932("アプリケーション(*.exe;*.com;*.bat;*.pif)"), "*.exe;*.com;*.bat;*.pif"},
+      {Utf8ToCp932("すべてのファイル(*.*)"), "*.*"}};
+  request.defaultExtension = "*.exe";
+  const TFileDialogSetup setup = SetUpFileDialog(request);
+  EXPECT_EQ(setup.programFilters, QStringList({"アプリケーション(*.exe;*.com;*.bat;*.pif) (*)"}));
+  EXPECT_EQ(setup.defaultSuffix, QString());
+  EXPECT_TRUE(SetUpFileDialog(LevelFileRequest(true)).programFilters.isEmpty());
 }
 
 TEST(FileDialogSetup, UsesTheProgramsTitleOrTheOpenDialogsOwn) {

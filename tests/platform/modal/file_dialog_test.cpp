@@ -6,9 +6,17 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QSortFilterProxyModel>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest/QTest>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "platform/encoding.h"
 #include "platform/windows_types.h"
@@ -42,6 +50,21 @@ QStringList ShownFilters(const QFileDialog& dialog) {
   return shown;
 }
 
+// Types into the file name field, as the user does.
+void TypeName(QFileDialog& dialog, const QString& name) {
+  auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(field, nullptr);
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  field->setFocus();
+  ASSERT_TRUE(field->hasFocus());
+  field->clear();
+  for (const QChar c : name) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(field, &press);
+  }
+}
+
 class RealFileDialog : public ::testing::Test {
  protected:
   TFileDialogRequest LevelFileRequest(bool forOpen) const {
@@ -56,9 +79,23 @@ class RealFileDialog : public ::testing::Test {
     return request;
   }
   std::string Folder() const { return QFile::encodeName(folder_.path()).toStdString(); }
-  void Create(const QString& name) {
+  void Create(const QString& name,
+              QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner) {
     QFile file(folder_.filePath(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.setPermissions(permissions));
+  }
+  // The calculator's choice: program and all-files filters, "*.exe" as the
+  // default extension.
+  TFileDialogRequest ProgramRequest() const {
+    TFileDialogRequest request;
+    request.filter = {
+        {Utf8ToCp932("アプリケーション(*.exe;*.com;*.bat;*.pif)"), "*.exe;*.com;*.bat;*.pif"},
+        {Utf8ToCp932("すべてのファイル(*.*)"), "*.*"}};
+    request.defaultExtension = "*.exe";
+    request.initialFolder = Folder() + "/";
+    request.flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+    return request;
   }
 
   QTemporaryDir folder_;
@@ -107,6 +144,84 @@ TEST_F(RealFileDialog, OpenReturnsThePreselectedFileAsHostBytes) {
 TEST_F(RealFileDialog, CancelAnswersNothing) {
   WhenDialogOpens([](QFileDialog& dialog) { dialog.reject(); });
   EXPECT_EQ(TQtModalSeam().FileDialog(LevelFileRequest(true)), std::nullopt);
+}
+
+struct TTypedNameCase {
+  const char* name;
+  std::vector<const char*> present;
+  const char* typed;
+  const char* taken;
+};
+
+const TTypedNameCase kTypedNameCases[] = {
+    {"ANameThatExistsAsTypedIsTakenAsTyped", {"2学期"}, "2学期", "2学期"},
+    {"ANameThatDoesNotGetsTheSuffix", {"2学期.nks"}, "2学期", "2学期.nks"},
+    {"TheNameAsTypedWinsOverTheSuffixedOne", {"2学期", "2学期.nks"}, "2学期", "2学期"},
+};
+
+class TypedNameOnOpen : public RealFileDialog,
+                        public ::testing::WithParamInterface<TTypedNameCase> {};
+
+TEST_P(TypedNameOnOpen, TakesTheFileThatExists) {
+  for (const char* name : GetParam().present) Create(QString::fromUtf8(name));
+  const QString typed = QString::fromUtf8(GetParam().typed);
+  WhenDialogOpens([typed](QFileDialog& dialog) {
+    TypeName(dialog, typed);
+    Accept(dialog);
+  });
+  EXPECT_EQ(TQtModalSeam().FileDialog(LevelFileRequest(true)), Folder() + "/" + GetParam().taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypedNameOnOpen, ::testing::ValuesIn(kTypedNameCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RealFileDialog, AProgramsFullPathTypedWithoutExtensionIsTaken) {
+  Create("xmessage", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QString typed = folder_.filePath("xmessage");
+  WhenDialogOpens([typed](QFileDialog& dialog) {
+    TypeName(dialog, typed);
+    Accept(dialog);
+  });
+  EXPECT_EQ(TQtModalSeam().FileDialog(ProgramRequest()), Folder() + "/xmessage");
+}
+
+// The names the dialog's file list shows in `folder`, once the file system
+// model has read all `entries` of it.
+QStringList ShownNames(QFileDialog& dialog, const QString& folder, int entries) {
+  auto* proxy = qobject_cast<QSortFilterProxyModel*>(dialog.proxyModel());
+  auto* files = proxy ? qobject_cast<QFileSystemModel*>(proxy->sourceModel()) : nullptr;
+  if (!files) return {"no program filter"};
+  const QModelIndex source = files->index(folder);
+  if (!QTest::qWaitFor([&] { return files->rowCount(source) == entries; })) return {"unread"};
+  QStringList names;
+  const QModelIndex shown = proxy->mapFromSource(source);
+  for (int row = 0; row < proxy->rowCount(shown); ++row) {
+    names << proxy->index(row, 0, shown).data().toString();
+  }
+  names.sort();
+  return names;
+}
+
+TEST_F(RealFileDialog, TheProgramFilterShowsFoldersAndExecutableFilesAndAllFilesShowsEvery) {
+  Create("xmessage", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  Create("notes.txt");
+  Create("setup.exe");
+  ASSERT_TRUE(QDir(folder_.path()).mkdir("tools"));
+  const QString folder = folder_.path();
+  WhenDialogOpens([folder](QFileDialog& dialog) {
+    EXPECT_EQ(ShownFilters(dialog),
+              QStringList({"アプリケーション(*.exe;*.com;*.bat;*.pif)", "すべてのファイル(*.*)"}));
+    EXPECT_EQ(ShownNames(dialog, folder, 4), QStringList({"tools", "xmessage"}));
+    auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(types, nullptr);
+    // What the combo box does when the user chooses.
+    types->setCurrentIndex(1);
+    emit types->activated(1);
+    emit types->textActivated(types->currentText());
+    EXPECT_EQ(ShownNames(dialog, folder, 4),
+              QStringList({"notes.txt", "setup.exe", "tools", "xmessage"}));
+  });
+  EXPECT_EQ(TQtModalSeam().FileDialog(ProgramRequest()), std::nullopt);
 }
 
 }  // namespace

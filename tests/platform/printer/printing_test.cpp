@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -363,6 +364,42 @@ TEST(QtPrintDialog, PrintingToAFileNamesTheFileForTheJob) {
   ASSERT_TRUE(win::RunPrintDialog(nullptr, data));
   EXPECT_EQ(data.outputFile, folder.filePath(QStringLiteral("chosen.pdf")).toStdString());
   EXPECT_EQ(data.paperSize, win::DMPAPER_A4);
+}
+
+// The dialog the user sees: Qt's own enables its "Pages from … to …" choice
+// without the page-range option, and its choices again as its printer
+// changes. (Its page list is for CUPS printers only.)
+TEST(QtPrintDialog, TheShownDialogOffersNoChoiceOfPagesWithoutAPageRange) {
+  struct TCase {
+    const char* name;
+    unsigned long flags;
+    std::vector<const char*> choices;
+    bool choosable;
+  };
+  for (const TCase& c : {TCase{"NoRange", kNoRange, {"printRange", "pagesRadioButton"}, false},
+                         TCase{"ARange", win::PD_NOSELECTION, {"printRange"}, true}}) {
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    win::TPrintDialogData data;
+    data.Flags = c.flags;
+    data.MinPage = data.MaxPage = 1;
+    win::SetUpPrintDialog(dialog, data);
+    bool checked = false;
+    AcceptTheDialogWhenShown([&](QWidget& shown) {
+      for (const char* name : c.choices) {
+        auto* choice = shown.findChild<QRadioButton*>(QString::fromLatin1(name));
+        ASSERT_NE(choice, nullptr) << name;
+        if (!c.choosable) choice->setEnabled(true);  // as a printer change does
+        EXPECT_EQ(choice->isEnabled(), c.choosable) << c.name << ": " << name;
+      }
+      auto* all = shown.findChild<QRadioButton*>(QStringLiteral("printAll"));
+      ASSERT_NE(all, nullptr);
+      EXPECT_TRUE(all->isEnabled() && all->isChecked()) << c.name;
+      checked = true;
+    });
+    dialog.exec();
+    EXPECT_TRUE(checked) << c.name;
+  }
 }
 
 }  // namespace
