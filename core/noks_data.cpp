@@ -12,8 +12,9 @@ constexpr int kDefaultPercent5[kLevelSlots] = {0, 7, 24, 38, 24, 7, 0, 0, 0, 0, 
 
 }  // namespace
 
-TNoksData::TNoksData(win::TClipboardPort& clipboard, win::TMessageBoxPort& messages)
-    : clipboard_(clipboard), messages_(messages) {}
+TNoksData::TNoksData(win::TClipboardPort& clipboard, win::TMessageBoxPort& messages,
+                     win::TFileWriterPort& files)
+    : clipboard_(clipboard), messages_(messages), files_(files) {}
 
 void SetDefaultLevelSet(TNoksData& data) {
   data.levelCount = 10;

@@ -10,6 +10,7 @@
 #include "evaluate_options.h"
 #include "platform/encoding.h"
 #include "platform/memory_clipboard.h"
+#include "platform/memory_file_writer.h"
 #include "sheet_encoding.h"
 #include "stream_message_box.h"
 
@@ -63,7 +64,9 @@ int RunEvaluate(const std::vector<std::string>& args, std::istream& in, std::ost
     clipboard.Put(options->exact ? *bytes : SheetToClipboardText(*bytes, encoding));
   }
   TStreamMessageBox messages(err);
-  TNoksData data(clipboard, messages);
+  // The companion never saves a level file.
+  win::TMemoryFileWriter files;
+  TNoksData data(clipboard, messages, files);
   ApplyLevelSet(data, *options);
 
   data.ImportScoreSheet();
