@@ -64,9 +64,13 @@ bool TNoksWin::CmSave() {
   return saved;
 }
 
+// The path changes only with a successful save, so that a failed one leaves
+// Save and the caption on the file that is still current.
 bool TNoksWin::CmSaveAs() {
-  if (!ChooseFile(levelFilePath, false)) return false;
-  if (!data->SaveLevelFile(levelFilePath)) return false;
+  std::string path = levelFilePath;
+  if (!ChooseFile(path, false)) return false;
+  if (!data->SaveLevelFile(path)) return false;
+  levelFilePath = path;
   dirty = false;
   SetCaption(std::string(core_texts::kProgramTitle) +
              std::string(app_texts::kCaptionFileSeparator) + LevelFileCaptionName(levelFilePath));

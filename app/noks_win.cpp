@@ -72,7 +72,7 @@ TNoksWin::TNoksWin(const TNoksWinStart& start)
 
   if (!start.clipboard) ownClipboard_ = std::make_unique<win::TQtClipboard>();
   messageBoxes_ = std::make_unique<win::TModalMessageBox>();
-  data = std::make_unique<TNoksData>(ClipboardPort(), *messageBoxes_);
+  data = std::make_unique<TNoksData>(ClipboardPort(), *messageBoxes_, levelFiles_);
   data->emptyLowLevels = emptyLowLevels;
   data->levelCount = levelSet.levelCount;
   BuildCursorNames();

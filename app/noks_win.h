@@ -11,6 +11,7 @@
 
 #include "app/program_files.h"
 #include "core/noks_data.h"
+#include "platform/disk_file_writer.h"
 #include "platform/frame_window.h"
 #include "platform/hwnd.h"
 
@@ -193,4 +194,5 @@ class TNoksWin : public win::TFrameWindow {
   TProgramFiles files_;
   std::unique_ptr<win::TClipboardPort> ownClipboard_;
   std::unique_ptr<win::TMessageBoxPort> messageBoxes_;
+  win::TDiskFileWriter levelFiles_;
 };

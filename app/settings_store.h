@@ -12,5 +12,6 @@ std::string SettingsFolder(const std::string& programFolder);
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Writes a new file beside `path` and then puts it in place of the old one,
-// so that a crash or a full disk never leaves a damaged or empty file.
+// so that a crash or a full disk never leaves a damaged or empty file (see
+// platform/file_replacement.h).
 bool ReplaceFileContents(const std::string& path, const std::string& bytes);

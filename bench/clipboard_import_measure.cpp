@@ -16,6 +16,7 @@
 
 #include "core/noks_data.h"
 #include "platform/desktop_clipboard.h"
+#include "platform/memory_file_writer.h"
 #include "platform/message_box.h"
 #include "platform/windows_types.h"
 
@@ -66,7 +67,8 @@ int main(int argc, char** argv) {
   QGuiApplication::clipboard()->setMimeData(offered);
   win::TQtClipboard port;
   TSilentMessageBox messages;
-  TNoksData data(port, messages);
+  win::TMemoryFileWriter files;
+  TNoksData data(port, messages, files);
   SetDefaultLevelSet(data);
   const long before = PeakResidentKiB();
   const auto start = std::chrono::steady_clock::now();

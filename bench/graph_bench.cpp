@@ -14,6 +14,7 @@
 #include "platform/dc.h"
 #include "platform/frame_window.h"
 #include "platform/memory_clipboard.h"
+#include "platform/memory_file_writer.h"
 #include "platform/message_box.h"
 #include "platform/windows_types.h"
 #include "synthetic_sheet.h"
@@ -55,7 +56,8 @@ struct TYearGroupGraph {
 
   TSilentMessageBox messages;
   win::TMemoryClipboard clipboard{BuildSyntheticSheet(FullYearGroup())};
-  TNoksData data{clipboard, messages};
+  win::TMemoryFileWriter files;
+  TNoksData data{clipboard, messages, files};
   win::TBitmap bitmap{static_cast<int>(kWindowWidth), 480};
   win::TMemoryDC dc;
   std::array<int, kBoundaryXSlots> boundaryX{};

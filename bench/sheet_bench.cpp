@@ -13,6 +13,7 @@
 
 #include "core/noks_data.h"
 #include "platform/memory_clipboard.h"
+#include "platform/memory_file_writer.h"
 #include "platform/message_box.h"
 #include "platform/windows_types.h"
 #include "synthetic_sheet.h"
@@ -32,9 +33,10 @@ class TSilentMessageBox : public win::TMessageBoxPort {
 void BM_ImportEvaluateResultText(benchmark::State& state) {
   const std::string& sheet = Sheet();
   TSilentMessageBox messages;
+  win::TMemoryFileWriter files;
   for (auto _ : state) {
     win::TMemoryClipboard clipboard(sheet);
-    TNoksData data(clipboard, messages);
+    TNoksData data(clipboard, messages, files);
     SetDefaultLevelSet(data);
     data.ImportScoreSheet();
     if (!data.dataPresent) state.SkipWithError("the synthetic sheet was refused");

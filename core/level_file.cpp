@@ -89,13 +89,9 @@ bool TNoksData::LoadLevelFile(const std::string& path) {
 bool TNoksData::SaveLevelFile(const std::string& path) {
   std::string content = std::to_string(levelCount) + "\r\n";
   for (int i = 0; i <= Levels(); ++i) content += std::to_string(upperBound[i]) + "\r\n";
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  bool written = file != nullptr;
-  if (file) {
-    // A write or close that fails (a full disk) is a failed save, not a success.
-    written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-    written = std::fclose(file) == 0 && written;
-  }
+  // A write that fails (a full disk) is a failed save, not a success, and
+  // leaves the old file as it was.
+  const bool written = files_.ReplaceFile(path, content);
   if (!written) {
     messages_.MessageBox(core_texts::kLevelFileCannotCreate, core_texts::kLevelFileWriteCaption,
                          win::MB_OK | win::MB_ICONSTOP);

@@ -13,8 +13,9 @@ constexpr int kDefaultPercent[kScaleCount][kLevelSlots] = {
 
 }  // namespace
 
-TNoksData::TNoksData(win::TClipboardPort& clipboard, win::TMessageBoxPort& messages)
-    : clipboard_(clipboard), messages_(messages) {}
+TNoksData::TNoksData(win::TClipboardPort& clipboard, win::TMessageBoxPort& messages,
+                     win::TFileWriterPort& files)
+    : clipboard_(clipboard), messages_(messages), files_(files) {}
 
 void SetDefaultLevelSet(TNoksData& data) {
   data.levelCount = 10;

@@ -9,6 +9,7 @@
 
 #include "level_scale.h"
 #include "platform/clipboard.h"
+#include "platform/file_writer.h"
 #include "platform/message_box.h"
 
 inline constexpr int kColumnLimit = 256;
@@ -42,7 +43,8 @@ struct TParsedRow {
 
 class TNoksData {
  public:
-  TNoksData(win::TClipboardPort& clipboard, win::TMessageBoxPort& messages);
+  TNoksData(win::TClipboardPort& clipboard, win::TMessageBoxPort& messages,
+            win::TFileWriterPort& files);
 
   // Score-sheet import.
   void ImportScoreSheet();
@@ -103,6 +105,7 @@ class TNoksData {
 
   win::TClipboardPort& clipboard_;
   win::TMessageBoxPort& messages_;
+  win::TFileWriterPort& files_;
 };
 
 // The first-run defaults of the level set: 10 levels, no empty low levels, and

@@ -8,6 +8,7 @@
 #include "core/noks_data.h"
 #include "ok_message_box.h"
 #include "platform/memory_clipboard.h"
+#include "platform/memory_file_writer.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ void CheckOutcome(const TNoksData& data) {
 void ImportWithLevels(const std::string& text, int levels) {
   win::TMemoryClipboard clipboard(text);
   TOkMessageBox messages;
-  TNoksData data(clipboard, messages);
+  win::TMemoryFileWriter files;
+  TNoksData data(clipboard, messages, files);
   SetDefaultLevelSet(data);
   data.levelCount = levels;
   data.ImportScoreSheet();

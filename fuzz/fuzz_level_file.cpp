@@ -12,6 +12,7 @@
 #include "core/noks_data.h"
 #include "ok_message_box.h"
 #include "platform/memory_clipboard.h"
+#include "platform/memory_file_writer.h"
 
 namespace {
 
@@ -30,10 +31,11 @@ constexpr char kSheet[] =
 
 TOkMessageBox messages;
 win::TMemoryClipboard clipboard(kSheet);
+win::TMemoryFileWriter files;
 
 const TNoksData& ImportedRecord() {
   static const TNoksData record = [] {
-    TNoksData data(clipboard, messages);
+    TNoksData data(clipboard, messages, files);
     SetDefaultLevelSet(data);
     data.ImportScoreSheet();
     if (!data.dataPresent) std::abort();

@@ -1,9 +1,12 @@
 // The print-image view's switch and stamp line, and level files dropped on
-// the graph.
+// the graph and saved from it.
+#include <sys/resource.h>
+
 #include <QImage>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <csignal>
 
 #include "dialogs/distribution_window.h"
 #include "main_window_fixture.h"
@@ -177,3 +180,52 @@ TEST_F(LevelFileDrop, AFileThatIsNoLevelFileChangesNothing) {
 }
 
 }  // namespace
+
+// The disk refuses every byte, as a full one does, while the guard lives.
+class TNoRoomOnDisk {
+ public:
+  TNoRoomOnDisk() {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{0, saved_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~TNoRoomOnDisk() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  TNoRoomOnDisk(const TNoRoomOnDisk&) = delete;
+  TNoRoomOnDisk& operator=(const TNoRoomOnDisk&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = nullptr;
+};
+
+TEST_F(LevelFileDrop, AFailedSaveAsKeepsTheFileThatIsCurrent) {
+  Drop({first});
+  const std::string firstBytes = ReadWholeFile(first).value();
+  window->dirty = true;
+  const std::string refused = Folder() + "full.nks";
+  seam.ExpectFileDialog(Kind::kSave, kLevelFilter, first, refused);
+  seam.ExpectMessageBox("ファイルが開けません。", "ファイル・オープン・エラー",
+                        win::MB_OK | win::MB_ICONSTOP, win::IDOK);
+  {
+    TNoRoomOnDisk full;
+    window->SendMessage(win::WM_COMMAND, cmd::kSaveAs);
+    Settle();
+  }
+  EXPECT_EQ(window->levelFilePath, first);
+  EXPECT_EQ(win::Cp932ToUtf8(window->GetCaption()), "ノクサ for Win32 Version 3.11a - first");
+  EXPECT_TRUE(window->dirty);
+  EXPECT_FALSE(ReadWholeFile(refused)) << "no empty file is left behind";
+  EXPECT_EQ(ReadWholeFile(first), firstBytes);
+
+  // Save then writes the file the caption names.
+  window->data->upperBound[8] = 78;
+  window->SendMessage(win::WM_COMMAND, cmd::kSave);
+  Settle();
+  EXPECT_FALSE(window->dirty);
+  EXPECT_NE(ReadWholeFile(first)->find("\r\n78\r\n"), std::string::npos);
+  EXPECT_FALSE(ReadWholeFile(refused));
+}

@@ -9,6 +9,7 @@
 
 #include "core/noks_data.h"
 #include "platform/encoding.h"
+#include "platform/memory_file_writer.h"
 #include "record_fixture.h"
 #include "sheet_text.h"
 
@@ -69,7 +70,8 @@ class TPartedClipboard : public win::TMemoryClipboard {
 struct TPartedRecord {
   TPartedClipboard clipboard;
   TScriptedMessageBox messages;
-  TNoksData data{clipboard, messages};
+  win::TMemoryFileWriter files;
+  TNoksData data{clipboard, messages, files};
 
   explicit TPartedRecord(std::size_t partBytes) {
     SetDefaultLevelSet(data);

@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "core/noks_data.h"
+#include "platform/disk_file_writer.h"
 #include "platform/memory_clipboard.h"
 #include "scripted_message_box.h"
 
 struct TRecordFixture {
   win::TMemoryClipboard clipboard;
   TScriptedMessageBox messages;
-  TNoksData data{clipboard, messages};
+  win::TDiskFileWriter files;
+  TNoksData data{clipboard, messages, files};
 
   explicit TRecordFixture(int levels = 10) {
     SetDefaultLevelSet(data);

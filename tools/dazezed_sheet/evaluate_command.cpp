@@ -11,6 +11,7 @@
 #include "evaluate_options.h"
 #include "input_bytes.h"
 #include "platform/encoding.h"
+#include "platform/memory_file_writer.h"
 #include "sheet_clipboard.h"
 #include "sheet_encoding.h"
 #include "stream_message_box.h"
@@ -58,7 +59,9 @@ int RunEvaluate(const std::vector<std::string>& args, std::istream& in, std::ost
   TSheetEncoding encoding = DetectSheetEncoding(*bytes);
   TSheetClipboard clipboard(std::move(*bytes), options->exact, encoding);
   TStreamMessageBox messages(err);
-  TNoksData data(clipboard, messages);
+  // The companion never saves a level file.
+  win::TMemoryFileWriter files;
+  TNoksData data(clipboard, messages, files);
   ApplyLevelSet(data, *options);
 
   data.ImportScoreSheet();

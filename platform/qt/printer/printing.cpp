@@ -2,7 +2,8 @@
 // QPrinter. Each page is drawn into the printer device context's page image
 // first and put on the QPrinter after; the QPrinter's document begins only
 // with the first finished page, so a job cancelled before it leaves nothing
-// behind, neither a half PDF file nor a job in the print queue.
+// behind, neither a half PDF file nor a job in the print queue. A PDF file is
+// written beside the old one and takes its place only when it is whole.
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include <utility>
 
 #include "platform/encoding.h"
+#include "platform/file_replacement.h"
 #include "platform/modal.h"
 #include "platform/print_dc.h"
 #include "platform/printer.h"
@@ -92,11 +94,16 @@ struct TJobTarget {
   std::string file;  // host path of the PDF file; empty: the printer
 };
 
-void SetUpDevice(const TJobTarget& target, const TPrintout& printout, QPrinter& device) {
+QString HostPath(const std::string& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+void SetUpDevice(const TJobTarget& target, const TFileReplacement* pdf, const TPrintout& printout,
+                 QPrinter& device) {
   ApplyPrinterSetup(target.setup, device);
-  if (!target.file.empty()) {
+  if (pdf) {
     device.setOutputFormat(QPrinter::PdfFormat);
-    device.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(target.file)));
+    device.setOutputFileName(HostPath(pdf->WritePath()));
   }
   device.setResolution(PageDotsPerInch(device));
   device.setDocName(QString::fromStdString(Cp932ToUtf8(printout.GetTitle())));
@@ -120,7 +127,7 @@ std::pair<int, int> PageRange(const TPrintDialogData& setup) {
 // The pages of the range that the printout has, each drawn and then put on
 // the device; the device's document begins with the first of them.
 int PrintPages(TPrintout& printout, TPrintDC& dc, const TPrinterAbortDlg& dialog,
-               std::pair<int, int> range, QPrinter& device, QPainter& painter) {
+               std::pair<int, int> range, QPrinter& device, QPainter& painter, bool canBegin) {
   for (int page = range.first; page <= range.second && printout.HasPage(page); ++page) {
     dc.ClearPage();
     TRect rect({0, 0}, dc.GetPageSize());
@@ -128,7 +135,7 @@ int PrintPages(TPrintout& printout, TPrintDC& dc, const TPrinterAbortDlg& dialog
     KeepEventsGoing();
     if (dialog.IsCancelled()) return SP_APPABORT;
     if (!painter.isActive()) {
-      if (!painter.begin(&device)) return SP_ERROR;
+      if (!canBegin || !painter.begin(&device)) return SP_ERROR;
       // A PDF keeps the page's pixels as drawn, not as JPEG.
       painter.setRenderHint(QPainter::LosslessImageRendering);
     } else if (!device.newPage()) {
@@ -139,29 +146,39 @@ int PrintPages(TPrintout& printout, TPrintDC& dc, const TPrinterAbortDlg& dialog
   return 0;
 }
 
+// A fresh file that is not whole is removed with its replacement; the old
+// file stays. What was written in place of the old file is no document.
+int FinishPdf(TFileReplacement& pdf, int error) {
+  const QString file = HostPath(pdf.WritePath());
+  if (!error && !IsWholePdf(file)) error = SP_OUTOFDISK;
+  if (!error && !pdf.Commit()) error = SP_ERROR;
+  if (error && pdf.InPlace()) RemoveFailedPdf(file);
+  return error;
+}
+
 int PrintDocument(TPrintout& printout, TPrintDC& dc, const TPrinterAbortDlg& dialog,
-                  const TJobTarget& target, QPrinter& device) {
+                  const TJobTarget& target, QPrinter& device, TFileReplacement* pdf) {
   const std::pair<int, int> range = PageRange(target.setup);
   printout.BeginDocument(range.first, range.second, 0);
   QPainter painter;
   int error = dialog.IsCancelled() ? SP_APPABORT : 0;
-  if (!error) error = PrintPages(printout, dc, dialog, range, device, painter);
+  const bool canBegin = !pdf || !pdf->Refused();
+  if (!error) error = PrintPages(printout, dc, dialog, range, device, painter, canBegin);
   if (painter.isActive()) {
     if (error) device.abort();
     if (!painter.end() && !error) error = SP_ERROR;
-    if (!target.file.empty()) {
-      const QString file = QFile::decodeName(QByteArray::fromStdString(target.file));
-      if (!error && !IsWholePdf(file)) error = SP_OUTOFDISK;
-      if (error) RemoveFailedPdf(file);
-    }
+    if (pdf) error = FinishPdf(*pdf, error);
   }
   printout.EndDocument();
   return error;
 }
 
 int RunJob(TWindow* parent, TPrintout& printout, const TJobTarget& target) {
+  std::optional<TFileReplacement> pdf;
+  if (!target.file.empty()) pdf.emplace(target.file, 0666);
+  TFileReplacement* pdfFile = pdf ? &*pdf : nullptr;
   QPrinter device(QPrinter::HighResolution);
-  SetUpDevice(target, printout, device);
+  SetUpDevice(target, pdfFile, printout, device);
   const QRect page = device.pageRect(QPrinter::DevicePixel).toRect();
   TPrintDC dc({page.width(), page.height()}, device.resolution());
   if (!dc.IsValid()) return SP_OUTOFMEMORY;
@@ -175,7 +192,7 @@ int RunJob(TWindow* parent, TPrintout& printout, const TJobTarget& target) {
   }
   KeepEventsGoing();
   printout.BeginPrinting();
-  const int error = PrintDocument(printout, dc, dialog, target, device);
+  const int error = PrintDocument(printout, dc, dialog, target, device, pdfFile);
   printout.EndPrinting();
   dialog.Destroy();
   return error;

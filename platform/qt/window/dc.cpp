@@ -2,9 +2,13 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "dc_state.h"
+#include "line_clip.h"
 #include "line_raster.h"
 #include "platform/encoding.h"
 #include "platform/qt/dc_device.h"
@@ -32,12 +36,45 @@ class TPainting {
   TPainting(const TPainting&) = delete;
   TPainting& operator=(const TPainting&) = delete;
   QPainter* operator->() const { return painter_; }
+  QPainter& operator*() const { return *painter_; }
   explicit operator bool() const { return painter_ != nullptr; }
 
  private:
   TDcDevice& device_;
   QPainter* painter_;
 };
+
+TRasterBounds BoundsOf(const QRect& rect, std::int64_t margin = 0) {
+  return {rect.left() - margin, rect.top() - margin, rect.right() + 1 + margin,
+          rect.bottom() + 1 + margin};
+}
+
+bool Within(TRasterPoint point, const TRasterBounds& bounds) {
+  return point.x >= bounds.left && point.x < bounds.right && point.y >= bounds.top &&
+         point.y < bounds.bottom;
+}
+
+// Qt strokes a wide line as it is when it stays near the surface; otherwise
+// the part that the pen can bring into the surface.
+void DrawWideLine(QPainter& painter, TRasterPoint from, TRasterPoint to, int width) {
+  const TRasterBounds near =
+      BoundsOf(QRect(0, 0, painter.device()->width(), painter.device()->height()), 2 * width + 2);
+  if (Within(from, near) && Within(to, near)) {
+    painter.drawLine(QPoint(int(from.x), int(from.y)), QPoint(int(to.x), int(to.y)));
+  } else if (const std::optional<TLineSegment> cut = ClipSegment(from, to, near)) {
+    painter.drawLine(QLineF(cut->x0, cut->y0, cut->x1, cut->y1));
+  }
+}
+
+// The device pixels a line of this pen width may have changed: its box, as
+// far as it lies on the surface.
+TRect LineBox(TRasterPoint from, TRasterPoint to, int width, const QRect& surface) {
+  const TRasterBounds reach = BoundsOf(surface, width);
+  auto clampX = [&](std::int64_t x) { return int(std::clamp(x, reach.left, reach.right)); };
+  auto clampY = [&](std::int64_t y) { return int(std::clamp(y, reach.top, reach.bottom)); };
+  return {clampX(std::min(from.x, to.x) - width), clampY(std::min(from.y, to.y) - width),
+          clampX(std::max(from.x, to.x) + width + 1), clampY(std::max(from.y, to.y) + width + 1)};
+}
 
 }  // namespace
 
@@ -58,9 +95,12 @@ void TDC::Drawn(const TRect&) {}
 
 bool TDC::FillRect(const TRect& rect, const TBrush& brush) {
   if (rect.IsEmpty()) return true;
-  const QRect target = state_->ToDevice(rect);
   TPainting painter(*device_);
   if (!painter) return false;
+  // Only what lies on the surface: Qt's rectangles cannot span the int range.
+  const QRect surface(0, 0, painter->device()->width(), painter->device()->height());
+  const QRect target = state_->ToDeviceWithin(rect, surface);
+  if (target.isEmpty()) return true;
   painter->fillRect(target, HostColor(brush.GetColor()));
   Drawn(FromQRect(target));
   return true;
@@ -113,33 +153,39 @@ TPoint TDC::MoveTo(int x, int y) { return std::exchange(state_->position, TPoint
 
 TPoint TDC::GetCurrentPosition() const { return state_->position; }
 
+// One-pixel lines are rasterised only where they meet the surface, however
+// far their end points lie.
 bool TDC::LineTo(int x, int y) {
-  const QPoint from = state_->ToDevice(state_->position);
-  const QPoint to = state_->ToDevice(x, y);
+  const TRasterPoint from = state_->ToDeviceLinePoint(state_->position);
+  const TRasterPoint to = state_->ToDeviceLinePoint({x, y});
   state_->position = {x, y};
   const QColor color = HostColor(state_->pen.GetColor());
   const int width = state_->DevicePenWidth();
   QImage* image = device_->Image();
+  QRect surface;
   if (width == 1 && image) {
+    surface = image->rect();
     const QRegion clip = device_->Clip();
     const QRgb rgb = color.rgb();
-    RasterizeLine(from, to, [&](int px, int py) {
-      if (!image->rect().contains(px, py) || (!clip.isEmpty() && !clip.contains(QPoint(px, py)))) {
-        return;
-      }
-      reinterpret_cast<QRgb*>(image->scanLine(py))[px] = rgb;
+    RasterizeLine(from, to, BoundsOf(surface), [&](std::int64_t px, std::int64_t py) {
+      const QPoint point{static_cast<int>(px), static_cast<int>(py)};
+      if (!clip.isEmpty() && !clip.contains(point)) return;
+      reinterpret_cast<QRgb*>(image->scanLine(point.y()))[point.x()] = rgb;
     });
   } else {
     TPainting painter(*device_);
     if (!painter) return false;
+    surface = QRect(0, 0, painter->device()->width(), painter->device()->height());
     if (width == 1) {
-      RasterizeLine(from, to, [&](int px, int py) { painter->fillRect(px, py, 1, 1, color); });
+      RasterizeLine(from, to, BoundsOf(surface), [&](std::int64_t px, std::int64_t py) {
+        painter->fillRect(static_cast<int>(px), static_cast<int>(py), 1, 1, color);
+      });
     } else {
       painter->setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-      painter->drawLine(from, to);
+      DrawWideLine(*painter, from, to, width);
     }
   }
-  Drawn(FromQRect(QRect(from, to).normalized().adjusted(-width, -width, width, width)));
+  Drawn(LineBox(from, to, width, surface));
   return true;
 }
 

@@ -22,6 +22,35 @@ QPoint TDcState::ToDevice(int x, int y) const {
           static_cast<int>(std::lround((y - windowOrg.y) * ScaleY())) + viewportOrg.y};
 }
 
+namespace {
+
+std::int64_t ScaledCoordinate(int value, int windowOrigin, double scale, int viewportOrigin) {
+  const double limit = static_cast<double>(kRasterLimit / 2);
+  const double scaled = std::clamp((double(value) - windowOrigin) * scale, -limit, limit);
+  return std::llround(scaled) + viewportOrigin;
+}
+
+}  // namespace
+
+TRasterPoint TDcState::ToDeviceLinePoint(const TPoint& point) const {
+  return {ScaledCoordinate(point.x, windowOrg.x, ScaleX(), viewportOrg.x),
+          ScaledCoordinate(point.y, windowOrg.y, ScaleY(), viewportOrg.y)};
+}
+
+QRect TDcState::ToDeviceWithin(const TRect& rect, const QRect& surface) const {
+  const TRasterPoint a = ToDeviceLinePoint({rect.left, rect.top});
+  const TRasterPoint b = ToDeviceLinePoint({rect.right, rect.bottom});
+  auto clampX = [&](std::int64_t x) {
+    return int(std::clamp<std::int64_t>(x, surface.left(), surface.right() + 1));
+  };
+  auto clampY = [&](std::int64_t y) {
+    return int(std::clamp<std::int64_t>(y, surface.top(), surface.bottom() + 1));
+  };
+  const int left = clampX(std::min(a.x, b.x));
+  const int top = clampY(std::min(a.y, b.y));
+  return QRect(left, top, clampX(std::max(a.x, b.x)) - left, clampY(std::max(a.y, b.y)) - top);
+}
+
 QRect TDcState::ToDevice(const TRect& rect) const {
   const QPoint a = ToDevice(rect.left, rect.top);
   const QPoint b = ToDevice(rect.right, rect.bottom);

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <optional>
 
+#include "line_raster.h"
 #include "platform/gdi_objects.h"
 #include "platform/geometry.h"
 
@@ -29,6 +30,12 @@ struct TDcState {
   double ScaleY() const;
   QPoint ToDevice(int x, int y) const;
   QPoint ToDevice(const TPoint& point) const { return ToDevice(point.x, point.y); }
+  // A line's end point, without the int range's wrap-around: the same as
+  // ToDevice where that fits, never beyond ±kRasterLimit.
+  TRasterPoint ToDeviceLinePoint(const TPoint& point) const;
+  // The device pixels of a logical rectangle, right and bottom excluded, as
+  // far as they lie within `surface`.
+  QRect ToDeviceWithin(const TRect& rect, const QRect& surface) const;
   // The device rectangle of a logical one, right and bottom excluded.
   QRect ToDevice(const TRect& rect) const;
   // Device width of a pen of this logical width (at least one pixel).

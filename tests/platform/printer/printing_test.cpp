@@ -2,10 +2,12 @@
 // for without a printer, the job's steps, the printing dialog and its
 // Cancel button, and the print error message.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPrintDialog>
@@ -260,6 +262,51 @@ TEST_F(Printing, AFileThatCouldNotBeWrittenWhollyIsAFullDisk) {
   EXPECT_FALSE(printer.Print(nullptr, printout, false));
   EXPECT_EQ(printer.GetError(), win::SP_OUTOFDISK);
   EXPECT_TRUE(Exists(full)) << "a device is never removed";
+}
+
+bool PutFile(const std::string& path, const QByteArray& bytes) {
+  QFile file(QString::fromStdString(path));
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray FileBytes(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QStringList FolderNames(const QTemporaryDir& folder) {
+  return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+TEST_F(Printing, AJobThatFailsLeavesAnExistingFileWhole) {
+  ASSERT_TRUE(PutFile(PdfPath(), "an older graph"));
+  TRecordingPrintout twoPages(2);
+  twoPages.noPages = true;
+  twoPages.onPage = [&] {
+    if (twoPages.steps.back() != "PrintPage 2") return;
+    for (QPushButton* button : PrintingDialog()->findChildren<QPushButton*>()) {
+      if (button->text() == QStringLiteral("ｷｬﾝｾﾙ")) button->click();
+    }
+  };
+  seam.ExpectFileDialog(Kind::kSave, kPdfFilter, "Probe.pdf", PdfPath())
+      .ExpectMessageBox("'Probe' は印刷されません。\n印刷はｷｬﾝｾﾙされました。", "印刷ｴﾗｰ",
+                        win::MB_ICONSTOP, win::IDOK);
+  EXPECT_FALSE(printer.Print(nullptr, twoPages, false));
+  EXPECT_EQ(printer.GetError(), win::SP_APPABORT);
+  EXPECT_EQ(FileBytes(PdfPath()), "an older graph");
+  EXPECT_EQ(FolderNames(folder_), QStringList{QStringLiteral("graph.pdf")});
+}
+
+TEST_F(Printing, AFinishedJobReplacesAnExistingFileAndKeepsItsMode) {
+  ASSERT_TRUE(PutFile(PdfPath(), "an older graph"));
+  ASSERT_EQ(chmod(PdfPath().c_str(), 0640), 0);
+  seam.ExpectFileDialog(Kind::kSave, kPdfFilter, "Probe.pdf", PdfPath());
+  ASSERT_TRUE(printer.Print(nullptr, printout, false));
+  EXPECT_TRUE(FileBytes(PdfPath()).startsWith("%PDF-"));
+  struct stat info {};
+  ASSERT_EQ(stat(PdfPath().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(FolderNames(folder_), QStringList{QStringLiteral("graph.pdf")});
 }
 
 // Paper 26 is about 36 × 48 inches: at 300 dpi its page image would take

@@ -191,3 +191,78 @@ TEST_F(DeviceContext, AnisotropicMappingScalesCoordinatesAndPens) {
   EXPECT_GE(std::count_if(black.begin(), black.end(), [](auto p) { return p.first == 20; }), 2)
       << "a one-unit pen is two device pixels wide at this scale";
 }
+
+namespace {
+
+// A line through the lattice point `through` with the primitive direction
+// `step`, its ends `reach` steps away on either side. Inside the bitmap it is
+// the same as the short line from `through` on: the Bresenham error term at a
+// lattice point of the line is what it was at the start.
+struct TFarLineCase {
+  const char* name;
+  win::TPoint through;
+  win::TPoint step;
+  int penWidth;
+  int scale;  // MM_ANISOTROPIC viewport extent per window extent; 1: MM_TEXT
+};
+
+const TFarLineCase kFarLineCases[] = {
+    {"ShallowFromFarLeft", {-2, 3}, {5, 2}, 1, 1},
+    {"SteepFromFarBelow", {31, 33}, {-1, -4}, 1, 1},
+    {"DiagonalFromFarTopRight", {41, -1}, {-1, 1}, 1, 1},
+    {"HorizontalAcrossEverything", {-1, 12}, {1, 0}, 1, 1},
+    {"ScaledBeyondTheIntRange", {-1, 1}, {3, 1}, 1, 3},
+    {"ScaledSteepBeyondTheIntRange", {4, -1}, {-1, 5}, 1, 3},
+    {"WidePenFromFarLeft", {-8, 6}, {9, 2}, 3, 1},
+    {"WidePenScaled", {-1, 1}, {3, 1}, 2, 2},
+};
+
+class FarLineTo : public DeviceContext, public testing::WithParamInterface<TFarLineCase> {
+ protected:
+  void Draw(win::TPoint from, win::TPoint to, const TFarLineCase& c) {
+    dc.FillRect(win::TRect(0, 0, 40, 30), win::TColor::White);
+    if (c.scale != 1) {
+      dc.SetMapMode(win::MM_ANISOTROPIC);
+      dc.SetWindowExt({1, 1});
+      dc.SetViewportExt({c.scale, c.scale});
+    }
+    dc.SelectObject(win::TPen(win::TColor::Black, c.penWidth));
+    dc.MoveTo(from);
+    EXPECT_TRUE(dc.LineTo(to));
+    dc.SetMapMode(win::MM_TEXT);
+  }
+};
+
+win::TPoint Along(const TFarLineCase& c, int steps) {
+  return {c.through.x + steps * c.step.x, c.through.y + steps * c.step.y};
+}
+
+}  // namespace
+
+TEST_P(FarLineTo, PaintsWhatTheWholeLinePaintsOnTheBitmap) {
+  const TFarLineCase& c = GetParam();
+  const int major = std::max(std::abs(c.step.x), std::abs(c.step.y));
+  const int reach = 2'000'000'000 / major;
+  Draw(Along(c, -reach), Along(c, reach), c);
+  const Pixels far = PixelsOf(kBlack);
+  // Near ends on the same line, as Qt strokes wide pens too: through the
+  // bitmap and a good way past it on both sides.
+  const int nearReach = (c.penWidth == 1 ? 0 : 20) / major + 1;
+  Draw(Along(c, c.penWidth == 1 ? 0 : -nearReach), Along(c, 60 / major + 8), c);
+  EXPECT_FALSE(far.empty());
+  EXPECT_EQ(far, PixelsOf(kBlack));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, FarLineTo, testing::ValuesIn(kFarLineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DeviceContext, FillRectFarBeyondTheBitmapFillsTheBitmapExactly) {
+  dc.FillRect(win::TRect(-2'000'000'000, 5, 2'000'000'000, 7), win::TColor(255, 0, 0));
+  EXPECT_EQ(InkBounds(), win::TRect(0, 5, 40, 7));
+  dc.SetMapMode(win::MM_ANISOTROPIC);
+  dc.SetWindowExt({1, 1});
+  dc.SetViewportExt({4, 4});
+  dc.FillRect(win::TRect(-2'000'000'000, -2'000'000'000, 2'000'000'000, 2'000'000'000),
+              win::TColor(255, 0, 0));
+  EXPECT_EQ(PixelsOf(kRed).size(), 40u * 30u) << "a scaled rectangle beyond the int range";
+}
