@@ -4,6 +4,7 @@
 
 #include "app/settings_file.h"
 #include "app/settings_store.h"
+#include "app/window_placement.h"
 #include "app_texts.h"
 #include "core/numbers.h"
 #include "core_texts.h"
@@ -159,8 +160,15 @@ void TNoksWin::PlaceForTitle() {
   SetWindowPos(nullptr, titleX, titleY, width, height, kPlacementFlags);
 }
 
+// A stored position whose caption lies off every screen is replaced by one
+// on the nearest screen, which the settings file gets at the end of the run.
 void TNoksWin::PlaceForGraph() {
-  SetWindowPos(nullptr, windowX, windowY, TruncToInt(windowWidth), kGraphHeight, kPlacementFlags);
+  const win::TSize size{TruncToInt(windowWidth), kGraphHeight};
+  const win::TPoint at = PlaceOnAScreen(
+      {windowX, windowY}, size, win::GetSystemMetrics(win::SM_CYCAPTION), win::ScreenRects());
+  windowX = at.x;
+  windowY = at.y;
+  SetWindowPos(nullptr, windowX, windowY, size.cx, size.cy, kPlacementFlags);
 }
 
 void TNoksWin::BuildCursorNames() {

@@ -25,6 +25,8 @@ TSettingsValues TNoksWin::ReadSettings() {
   std::optional<TSettingsValues> values =
       bytes ? ParseSettings(*bytes, core_texts::kProgramTitle) : std::nullopt;
   if (!values) return FirstRunDefaults();
+  MendWindowSizes(*values, FirstRunSettings(win::GetSystemMetrics(win::SM_CXSCREEN),
+                                            win::GetSystemMetrics(win::SM_CYSCREEN)));
   TakeSettings(*values);
   if (values->paperSize) printer->SetPaperSize(*values->paperSize);
   if (values->orientation) printer->SetOrientation(*values->orientation);
