@@ -63,7 +63,9 @@ TNoksWin::TNoksWin(const TNoksWinStart& start)
   dirty = false;
   settingsRead = true;
   subWinShown = true;
-  settingsPath = SettingsFolder(files_.folder) + files_.baseName + ".INI";
+  const TSettingsPlace place = SettingsPlace(files_.folder, files_.baseName + ".INI");
+  settingsPath = place.writePath;
+  settingsSource = place.readPath;
   helpPath = files_.helpPath;
   TSettingsValues levelSet = ReadSettings();
   dragLevel = 0;

@@ -21,7 +21,8 @@ constexpr std::string_view kFileIconResource = "icons/IDI_ICON_3_48.png";
 
 TSettingsValues TNoksWin::ReadSettings() {
   settingsRead = true;
-  std::optional<std::string> bytes = ReadWholeFile(settingsPath);
+  std::optional<std::string> bytes =
+      settingsSource.empty() ? std::nullopt : ReadWholeFile(settingsSource);
   std::optional<TSettingsValues> values =
       bytes ? ParseSettings(*bytes, core_texts::kProgramTitle) : std::nullopt;
   if (!values) return FirstRunDefaults();
@@ -94,7 +95,7 @@ TSettingsValues TNoksWin::CollectSettings() const {
 void TNoksWin::WriteSettings() {
   TSettingsValues values = CollectSettings();
   printer.reset();
-  if (start_.preview) return;
+  if (start_.preview || settingsPath.empty()) return;
   // Line 31 becomes the folder of line 26 in FormatSettings. Nothing about the settings file is
   // ever reported.
   ReplaceFileContents(settingsPath, FormatSettings(values, core_texts::kProgramTitle));
