@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/instance_callbacks.h"
 #include "app/noks_app.h"
 #include "app/preview_modal_seam.h"
 #include "platform/single_instance.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr const char* kClassName = "TNoksWin";
-constexpr unsigned kReadClipboard = win::WM_USER + 6;
 constexpr const char* kPicturePath = "dazezed-window.png";
 
 std::string ProgramPath(const char* argv0) {
@@ -33,22 +33,6 @@ bool IsSet(const char* variable) {
 
 bool HasNoDisplay() {
   return !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("QT_QPA_PLATFORM");
-}
-
-win::TInstanceCallbacks MainWindowCallbacks(TNokusa& app) {
-  win::TInstanceCallbacks callbacks;
-  callbacks.handle = [&app](unsigned message, win::WPARAM wParam, win::LPARAM lParam) {
-    win::TFrameWindow* window = app.GetMainWindow();
-    return window && window->IsWindow() ? window->SendMessage(message, wParam, lParam) : 0;
-  };
-  callbacks.canHandleNow = [&app] {
-    auto* window = static_cast<TNoksWin*>(app.GetMainWindow());
-    return window && window->IsWindow() && window->dragLevel == 0;
-  };
-  callbacks.bringToFront = [&app] {
-    if (app.GetMainWindow()) win::BringWindowToFront(app.GetMainWindow()->GetHandle());
-  };
-  return callbacks;
 }
 
 // Shows the window offscreen, as it would appear, and saves its picture.
@@ -84,11 +68,12 @@ int main(int argc, char** argv) {
   TNokusa app(argc, argv, start);
 
   win::TClaimOutcome outcome = win::TClaimOutcome::kUnavailable;
-  auto claim = win::TSingleInstance::Claim(kClassName, MainWindowCallbacks(app), &outcome);
+  auto mainWindow = [&app] { return static_cast<TNoksWin*>(app.GetMainWindow()); };
+  auto claim = win::TSingleInstance::Claim(kClassName, MainWindowCallbacks(mainWindow), &outcome);
   if (outcome == win::TClaimOutcome::kAnotherInstanceRuns) {
     // The running instance imports the clipboard; this start's own command
     // line is not passed on.
-    win::SendToRunningInstance(kClassName, kReadClipboard);
+    win::SendToRunningInstance(kClassName, kReadClipboardRequest);
     return 0;
   }
   return app.Run();

@@ -6,6 +6,7 @@
 
 #include "app/settings_file.h"
 #include "app/settings_store.h"
+#include "app/window_placement.h"
 #include "app_texts.h"
 #include "core/level_scale.h"
 #include "core/numbers.h"
@@ -65,7 +66,9 @@ TNoksWin::TNoksWin(const TNoksWinStart& start)
   dirty = false;
   settingsRead = true;
   subWinShown = true;
-  settingsPath = SettingsFolder(files_.folder) + files_.baseName + ".INI";
+  const TSettingsPlace place = SettingsPlace(files_.folder, files_.baseName + ".INI");
+  settingsPath = place.writePath;
+  settingsSource = place.readPath;
   helpPath = files_.helpPath;
   TSettingsValues levelSet = ReadSettings();
   dragLevel = 0;
@@ -162,8 +165,15 @@ void TNoksWin::PlaceForTitle() {
   SetWindowPos(nullptr, titleX, titleY, width, height, kPlacementFlags);
 }
 
+// A stored position whose caption lies off every screen is replaced by one
+// on the nearest screen, which the settings file gets at the end of the run.
 void TNoksWin::PlaceForGraph() {
-  SetWindowPos(nullptr, windowX, windowY, TruncToInt(windowWidth), kGraphHeight, kPlacementFlags);
+  const win::TSize size{TruncToInt(windowWidth), kGraphHeight};
+  const win::TPoint at = PlaceOnAScreen(
+      {windowX, windowY}, size, win::GetSystemMetrics(win::SM_CYCAPTION), win::ScreenRects());
+  windowX = at.x;
+  windowY = at.y;
+  SetWindowPos(nullptr, windowX, windowY, size.cx, size.cy, kPlacementFlags);
 }
 
 void TNoksWin::BuildCursorNames() {

@@ -87,7 +87,10 @@ class TNoksWin : public win::TFrameWindow {
   std::unique_ptr<win::TMenu> menu;
   float graphFullMark = 0.0f;
   int dragTopLevel = 0;
+  // Where the settings are written (empty: nowhere) and where they were read
+  // from (empty: nothing to read, a first run).
   std::string settingsPath;
+  std::string settingsSource;
   std::string userName;
   std::string helpPath;
   int firstPaintPending = 0;

@@ -24,10 +24,13 @@ constexpr std::string_view kFileIconResource = "icons/IDI_ICON_3_48.png";
 
 TSettingsValues TNoksWin::ReadSettings() {
   settingsRead = true;
-  std::optional<std::string> bytes = ReadWholeFile(settingsPath);
+  std::optional<std::string> bytes =
+      settingsSource.empty() ? std::nullopt : ReadWholeFile(settingsSource);
   std::optional<TSettingsValues> values =
       bytes ? ParseSettings(*bytes, core_texts::kProgramTitle) : std::nullopt;
   if (!values) return FirstRunDefaults();
+  MendWindowSizes(*values, FirstRunSettings(win::GetSystemMetrics(win::SM_CXSCREEN),
+                                            win::GetSystemMetrics(win::SM_CYSCREEN)));
   TakeSettings(*values);
   if (values->paperSize) printer->SetPaperSize(*values->paperSize);
   if (values->orientation) printer->SetOrientation(*values->orientation);
@@ -95,7 +98,7 @@ TSettingsValues TNoksWin::CollectSettings() const {
 void TNoksWin::WriteSettings() {
   TSettingsValues values = CollectSettings();
   printer.reset();
-  if (start_.preview) return;
+  if (start_.preview || settingsPath.empty()) return;
   // Line 31 becomes the folder of line 26 in FormatSettings. Nothing about the settings file is
   // ever reported.
   ReplaceFileContents(settingsPath, FormatSettings(values, core_texts::kProgramTitle));

@@ -14,6 +14,15 @@ namespace {
 constexpr int kLinesBeforeOptional = 24;  // lines 25 to 32 may be missing
 constexpr const char* kNoPath = "null";
 
+constexpr float kMinWindowWidth = 640.0f;
+constexpr float kMaxWindowWidth = 16384.0f;
+// The template line measures about 270 × 14 in the 14-pixel font, 240 × 13
+// on a first run; these bounds leave room for any font it may fall back to.
+constexpr int kMinTextWidth = 120;
+constexpr int kMaxTextWidth = 960;
+constexpr int kMinLineHeight = 13;
+constexpr int kMaxLineHeight = 28;
+
 // The file's lines, each cut at its first CR or LF. The last line counts only
 // when it holds something.
 std::vector<std::string_view> SplitLines(std::string_view bytes) {
@@ -121,6 +130,20 @@ std::string FormatSettings(const TSettingsValues& v, std::string_view title) {
   AppendLine(out, folder.empty() ? v.levelFileDir : folder);
   AppendLine(out, v.era);
   return out;
+}
+
+void MendWindowSizes(TSettingsValues& v, const TSettingsValues& firstRun) {
+  if (!std::isfinite(v.windowWidth) || v.windowWidth > kMaxWindowWidth) {
+    v.windowWidth = firstRun.windowWidth;
+  } else if (v.windowWidth < kMinWindowWidth) {
+    v.windowWidth = kMinWindowWidth;
+  }
+  auto mend = [](int& value, int least, int most, int fallback) {
+    if (value > most) value = fallback;
+    value = std::max(value, least);
+  };
+  mend(v.subWinTextWidth, kMinTextWidth, kMaxTextWidth, firstRun.subWinTextWidth);
+  mend(v.subWinLineHeight, kMinLineHeight, kMaxLineHeight, firstRun.subWinLineHeight);
 }
 
 TSettingsValues FirstRunSettings(int screenWidth, int screenHeight) {

@@ -46,6 +46,13 @@ std::optional<TSettingsValues> ParseSettings(std::string_view bytes, std::string
 // of `levelFilePath` when that path names a file in a folder.
 std::string FormatSettings(const TSettingsValues& values, std::string_view title);
 
+// Window sizes from the file that no window can take, mended: a main window
+// width below 640 reads as 640, and one that is not finite or above 16384
+// as `firstRun`'s; anything between is kept, so a width saved on a wide
+// monitor stays on a laptop. The distribution window's text width and line
+// height get the same treatment within the range its font measures.
+void MendWindowSizes(TSettingsValues& values, const TSettingsValues& firstRun);
+
 // First-run values that depend on the screen only; the user name, the
 // Internet link and the printer are filled in by the main window.
 TSettingsValues FirstRunSettings(int screenWidth, int screenHeight);

@@ -35,6 +35,16 @@ std::string SettingsFolder(const std::string& programFolder) {
   return folder;
 }
 
+TSettingsPlace SettingsPlace(const std::string& programFolder, const std::string& fileName) {
+  // A program path without a folder would name the current folder.
+  const std::string preset = programFolder.empty() ? std::string() : programFolder + fileName;
+  const std::string folder = SettingsFolder(programFolder);
+  if (folder.empty()) return {preset, std::string()};
+  const std::string own = folder + fileName;
+  if (folder == programFolder || access(own.c_str(), F_OK) == 0) return {own, own};
+  return {preset, own};
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;

@@ -9,6 +9,17 @@
 // (~/.config/dazezed/ when unset), created 0700. Empty when neither works.
 std::string SettingsFolder(const std::string& programFolder);
 
+// Where one run reads the settings file `fileName` and where it writes it.
+struct TSettingsPlace {
+  std::string readPath;   // empty: nothing is read, the start is a first run
+  std::string writePath;  // empty: nothing is written
+};
+
+// Both are the file in SettingsFolder, with two exceptions: a per-user file
+// that does not exist yet is read from beside the program (a preset), and
+// when no folder can be written, the preset is read and nothing is written.
+TSettingsPlace SettingsPlace(const std::string& programFolder, const std::string& fileName);
+
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Writes a new file beside `path` and then puts it in place of the old one,

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "hwnd.h"
 #include "windows_types.h"
@@ -17,8 +18,12 @@
 namespace win {
 
 struct TInstanceCallbacks {
+  // The message numbers the program answers. A request with any other number
+  // closes its connection at once, unanswered, and reaches no callback.
+  std::vector<unsigned> messages;
   // Handles a message from another process; its result is the reply. It may
   // run modal boxes and nested event loops; the sender waits meanwhile.
+  // wParam and lParam are the sender's numbers, never to be taken as pointers.
   std::function<LRESULT(unsigned message, WPARAM wParam, LPARAM lParam)> handle;
   // False while the program is not at top level (a drag in progress) or not
   // ready for messages yet (its main window still being made). Modal boxes

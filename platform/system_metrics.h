@@ -1,7 +1,10 @@
 // Fixed frame metrics, so that layout does not depend on the window manager,
-// and the screen size.
+// the screen size and the screens' places.
 #pragma once
 
+#include <vector>
+
+#include "geometry.h"
 #include "hwnd.h"
 
 namespace win {
@@ -13,5 +16,8 @@ inline constexpr int kMenuBarHeight = 19;
 // SM_CXSCREEN and SM_CYSCREEN come from the screen that window is on; without
 // a window, from the main window's screen, else the primary screen.
 int GetSystemMetrics(int index, HWND window = nullptr);
+
+// Every screen's rectangle on the desktop; empty when there is none.
+std::vector<TRect> ScreenRects();
 
 }  // namespace win

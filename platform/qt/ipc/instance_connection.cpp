@@ -1,13 +1,16 @@
 #include "instance_connection.h"
 
+#include <algorithm>
+
 #include "private_folder.h"
 
 namespace win {
 
 TInstanceConnection::TInstanceConnection(QLocalSocket* socket,
                                          std::chrono::milliseconds silentPeerTimeout,
-                                         TRequestSink sink, QObject* parent)
-    : QObject(parent), socket_(socket), sink_(std::move(sink)) {
+                                         std::vector<unsigned> messages, TRequestSink sink,
+                                         QObject* parent)
+    : QObject(parent), socket_(socket), messages_(std::move(messages)), sink_(std::move(sink)) {
   socket_->setParent(this);
   connect(socket_, &QLocalSocket::disconnected, this, &QObject::deleteLater);
   if (!PeerIsThisUser(static_cast<int>(socket_->socketDescriptor()))) {
@@ -54,7 +57,8 @@ void TInstanceConnection::ReadFrames() {
       break;
   }
   buffer_.erase(0, consumed);
-  if (frame.kind != TFrameKind::kRequest) {
+  if (frame.kind != TFrameKind::kRequest ||
+      std::find(messages_.begin(), messages_.end(), frame.message) == messages_.end()) {
     Drop();
     return;
   }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "instance_frame.h"
 
@@ -20,9 +21,10 @@ class TInstanceConnection : public QObject {
  public:
   using TRequestSink = std::function<void(TInstanceConnection*, const TInstanceFrame&)>;
 
-  // Takes ownership of `socket`; deletes itself when the peer is gone.
+  // Takes ownership of `socket`; deletes itself when the peer is gone. Only
+  // requests for one of `messages` reach the sink; any other drops the peer.
   TInstanceConnection(QLocalSocket* socket, std::chrono::milliseconds silentPeerTimeout,
-                      TRequestSink sink, QObject* parent);
+                      std::vector<unsigned> messages, TRequestSink sink, QObject* parent);
 
   void Reply(std::uint32_t message, std::int64_t result);
 
@@ -32,6 +34,7 @@ class TInstanceConnection : public QObject {
 
   QLocalSocket* socket_;
   QTimer silence_;
+  std::vector<unsigned> messages_;
   TRequestSink sink_;
   std::string buffer_;
   bool awaitingReply_ = false;

@@ -24,7 +24,7 @@ bool TInstanceServer::Listen(const QString& socketPath) { return server_.listen(
 void TInstanceServer::Accept() {
   while (QLocalSocket* socket = server_.nextPendingConnection()) {
     new TInstanceConnection(
-        socket, callbacks_.silentPeerTimeout,
+        socket, callbacks_.silentPeerTimeout, callbacks_.messages,
         [this](TInstanceConnection* peer, const TInstanceFrame& request) {
           Enqueue(peer, request);
         },

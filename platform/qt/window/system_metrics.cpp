@@ -45,4 +45,13 @@ int GetSystemMetrics(int index, HWND window) {
   }
 }
 
+std::vector<TRect> ScreenRects() {
+  std::vector<TRect> rects;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect g = screen->geometry();
+    rects.emplace_back(g.left(), g.top(), g.left() + g.width(), g.top() + g.height());
+  }
+  return rects;
+}
+
 }  // namespace win

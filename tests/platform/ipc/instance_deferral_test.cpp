@@ -39,6 +39,7 @@ class InstanceDeferralTest : public testing::Test {
  protected:
   std::unique_ptr<TSingleInstance> Claim() {
     TInstanceCallbacks callbacks;
+    callbacks.messages = {kReadClipboard};
     callbacks.handle = [this](unsigned message, WPARAM wParam, LPARAM) {
       handledWhileBusy_ = handledWhileBusy_ || busy_;
       handled_.push_back({message, wParam});
@@ -101,6 +102,7 @@ TEST_F(InstanceDeferralTest, MessageArrivingDuringAHandlerWaitsUntilItReturns) {
   std::vector<std::string> events;
   std::future<std::optional<LRESULT>> second;
   TInstanceCallbacks callbacks;
+  callbacks.messages = {kReadClipboard};
   int arrived = 0;
   callbacks.bringToFront = [&] { ++arrived; };
   callbacks.handle = [&](unsigned, WPARAM wParam, LPARAM) {
@@ -129,6 +131,22 @@ TEST_F(InstanceDeferralTest, MessageArrivingDuringAHandlerWaitsUntilItReturns) {
   EXPECT_EQ(first.get(), 1);
   EXPECT_EQ(second.get(), 2);
   EXPECT_EQ(events, (std::vector<std::string>{"enter 1", "leave 1", "enter 2", "leave 2"}));
+}
+
+TEST_F(InstanceDeferralTest, MessageTheProgramDoesNotAnswerReachesNoCallback) {
+  auto instance = Claim();
+  for (unsigned message : {0u, WM_USER + 5, WM_USER + 7, 0xFFFFFFFFu}) {
+    auto reply = SendFromAnotherThread(message, 0x4141414141);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return IsReady(reply); })) << message;
+    EXPECT_EQ(reply.get(), std::nullopt) << message;
+  }
+  EXPECT_EQ(broughtToFront_, 0);
+  EXPECT_EQ(questions_, 0);
+  EXPECT_TRUE(handled_.empty());
+
+  auto reply = SendFromAnotherThread(kReadClipboard);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return IsReady(reply); }));
+  EXPECT_EQ(reply.get(), 77);
 }
 
 TEST_F(InstanceDeferralTest, EndingTheClaimFreesTheClassForTheNextStart) {

@@ -1,7 +1,7 @@
 // A second process for the instance tests: claims "TNoksWin" and answers
-// messages. Prints "ready", "taken" or "unavailable" once the claim is
-// decided. Arguments: a marker file that WM_USER + 6 writes before it
-// returns, and optionally the silent-peer time-out in milliseconds.
+// WM_USER + 6 to + 8 (read, die, echo wParam * 1000 + lParam). Prints "ready", "taken" or
+// "unavailable" once the claim is decided. Arguments: a marker file that WM_USER + 6 writes before
+// it returns, and optionally the silent-peer time-out in milliseconds.
 #include <unistd.h>
 
 #include <QApplication>
@@ -16,6 +16,7 @@ namespace {
 
 constexpr unsigned kReadClipboard = win::WM_USER + 6;
 constexpr unsigned kDieWhileHandling = win::WM_USER + 7;
+constexpr unsigned kEcho = win::WM_USER + 8;
 
 // The work of the handler, with a nested event loop as a message box would run.
 win::LRESULT ReadClipboard(const QString& markerPath) {
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QString markerPath = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
   win::TInstanceCallbacks callbacks;
+  callbacks.messages = {kReadClipboard, kDieWhileHandling, kEcho};
   callbacks.handle = [&](unsigned message, win::WPARAM wParam, win::LPARAM lParam) {
     if (message == kReadClipboard) return ReadClipboard(markerPath);
     if (message == kDieWhileHandling) _exit(3);

@@ -40,6 +40,7 @@ TEST(InstancePeerCheck, ConnectionOfAnotherUserIsClosedUnanswered) {
   test::TRuntimeFolder runtime;
   int handled = 0;
   TInstanceCallbacks callbacks;
+  callbacks.messages = {WM_USER + 6};
   callbacks.handle = [&](unsigned, WPARAM, LPARAM) { return LRESULT{++handled}; };
   auto instance = TSingleInstance::Claim("TNoksWin", std::move(callbacks));
   ASSERT_NE(instance, nullptr);

@@ -172,8 +172,8 @@ struct TBadPeer {
   std::string bytes;
 };
 
-std::string Request(std::size_t patchAt = 0, char value = 0) {
-  std::string bytes = EncodeFrame({TFrameKind::kRequest, kEcho, 1, 1});
+std::string Request(std::size_t patchAt = 0, char value = 0, unsigned message = kEcho) {
+  std::string bytes = EncodeFrame({TFrameKind::kRequest, message, 1, 1});
   if (patchAt != 0) bytes[patchAt] = value;
   return bytes;
 }
@@ -197,16 +197,17 @@ TEST_P(InstanceDropsPeer, AndServesTheNextSender) {
   EXPECT_EQ(SendToRunningInstance(kClass, kEcho, 2, 3), 2003);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, InstanceDropsPeer,
-                         testing::Values(TBadPeer{"Silent", std::string()},
-                                         TBadPeer{"StopsHalfwayThroughTheHeader",
-                                                  Request().substr(0, 10)},
-                                         TBadPeer{"OverLong", std::string("\xE8\x03\0\0DZSI", 8) +
-                                                                  std::string(1000, 'x')},
-                                         TBadPeer{"Garbage", std::string(64, '\xA5')},
-                                         TBadPeer{"WrongVersion", Request(8, 9)},
-                                         TBadPeer{"ReplyInsteadOfRequest", Request(10, 2)}),
-                         case_names::ByName());
+INSTANTIATE_TEST_SUITE_P(
+    Faults, InstanceDropsPeer,
+    testing::Values(TBadPeer{"Silent", std::string()},
+                    TBadPeer{"StopsHalfwayThroughTheHeader", Request().substr(0, 10)},
+                    TBadPeer{"OverLong",
+                             std::string("\xE8\x03\0\0DZSI", 8) + std::string(1000, 'x')},
+                    TBadPeer{"Garbage", std::string(64, '\xA5')},
+                    TBadPeer{"WrongVersion", Request(8, 9)},
+                    TBadPeer{"ReplyInsteadOfRequest", Request(10, 2)},
+                    TBadPeer{"MessageTheHandlerDoesNotAnswer", Request(0, 0, WM_USER + 9)}),
+    case_names::ByName());
 
 }  // namespace
 }  // namespace win

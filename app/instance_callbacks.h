@@ -1,0 +1,16 @@
+// What the running program answers on the single-instance socket: the
+// request to read the score sheet on the clipboard again, nothing else.
+#pragma once
+
+#include <functional>
+
+#include "platform/single_instance.h"
+#include "platform/windows_types.h"
+
+class TNoksWin;
+
+inline constexpr unsigned kReadClipboardRequest = win::WM_USER + 6;
+
+// The callbacks for the main window that `mainWindow` gives (null while there
+// is none). The request's wParam and lParam are never passed on.
+win::TInstanceCallbacks MainWindowCallbacks(std::function<TNoksWin*()> mainWindow);
