@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "instance_frame.h"
+#include "platform/instance_frame.h"
 
 namespace win {
 

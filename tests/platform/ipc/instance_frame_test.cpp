@@ -1,4 +1,4 @@
-#include "platform/qt/ipc/instance_frame.h"
+#include "platform/instance_frame.h"
 
 #include <gtest/gtest.h>
 

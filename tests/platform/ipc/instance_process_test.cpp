@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/qt/ipc/instance_frame.h"
+#include "platform/instance_frame.h"
 #include "platform/single_instance.h"
 #include "runtime_folder.h"
 
