@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "../shell/fake_shell_host.h"
 #include "dialog_script.h"
 #include "dialogs/internet_dialog.h"
 #include "dialogs/jouhou_dialog.h"
 #include "dialogs/version_dialog.h"
+#include "fake_shell_host.h"
 #include "platform/dc.h"
 #include "platform/encoding.h"
 #include "platform/frame_window.h"
