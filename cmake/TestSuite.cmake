@@ -6,7 +6,7 @@
 # test_main.cpp), which isolates the process; QT suites run in its shared
 # QApplication. Each test is registered under its GoogleTest name, without
 # the printed parameter values, so that the names stay the same from build
-# to build.
+# to build; each runs with DAZEZED_TEST_ENVIRONMENT.
 function(dazezed_test_suite name)
   cmake_parse_arguments(S "QT" "DISCOVERY_TIMEOUT"
     "SOURCES;LIBRARIES;DEFINITIONS;INCLUDES;DEPENDS;PROPERTIES" ${ARGN})
@@ -24,6 +24,9 @@ function(dazezed_test_suite name)
   endif()
   if(NOT S_DISCOVERY_TIMEOUT)
     set(S_DISCOVERY_TIMEOUT 30)
+  endif()
+  if(DAZEZED_TEST_ENVIRONMENT)
+    list(APPEND S_PROPERTIES ENVIRONMENT "${DAZEZED_TEST_ENVIRONMENT}")
   endif()
   if(S_PROPERTIES)
     set(properties PROPERTIES ${S_PROPERTIES})
