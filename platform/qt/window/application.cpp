@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/frame_window.h"
-#include "platform/messages.h"
 #include "platform/qt/window_host.h"
 
 namespace win {
