@@ -1,7 +1,6 @@
 // Program entry: one running instance per user. A second start signals the
 // running one to read the clipboard again and ends with exit code 0. Without
 // any display the program says so and saves a picture of its window instead.
-#include <QCoreApplication>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -11,6 +10,7 @@
 #include "app/instance_callbacks.h"
 #include "app/noks_app.h"
 #include "app/preview_modal_seam.h"
+#include "platform/application.h"
 #include "platform/single_instance.h"
 #include "platform/window.h"
 #include "platform/window_picture.h"
@@ -49,7 +49,7 @@ int SavePictureWithoutDisplay(int argc, char** argv, TNoksWinStart start) {
   bool saved = false;
   if (window.Create()) {
     window.Show(win::SW_SHOW);
-    QCoreApplication::processEvents();
+    win::TApplication::PumpWaitingMessages();
     window.UpdateWindow();
     saved = win::SaveWindowPicture(window.GetHandle(), kPicturePath);
   }

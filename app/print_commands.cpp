@@ -1,9 +1,9 @@
 // Printing the graph, with or without the print dialog, and the page set-up.
 #include "app/noks_win.h"
+#include "app/window_printout.h"
 #include "core_texts.h"
 #include "platform/print_dialog.h"
 #include "platform/printer.h"
-#include "view/window_printout.h"
 
 void TNoksWin::CmPrintGraph() { PrintGraph(true); }
 

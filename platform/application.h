@@ -23,6 +23,9 @@ class TApplication {
   // message loop until the main window is gone; returns the exit code.
   int Run();
 
+  // Handles the messages already waiting, paints included, and returns.
+  static void PumpWaitingMessages();
+
   // Takes ownership.
   void SetMainWindow(TFrameWindow* window);
   TFrameWindow* GetMainWindow() const { return mainWindow_.get(); }

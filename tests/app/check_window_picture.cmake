@@ -1,11 +1,17 @@
 # Starts the program without any display: it must say so, draw its window
 # offscreen, save it as dazezed-window.png in the working folder and end with 0.
+# The program runs from a folder of its own, with its own home, XDG and
+# runtime folders; with no display its clipboard is the offscreen one.
 file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/home)
+file(MAKE_DIRECTORY ${WORK}/home ${WORK}/prog)
+file(MAKE_DIRECTORY ${WORK}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+file(COPY ${PROGRAM} DESTINATION ${WORK}/prog)
+get_filename_component(program_name ${PROGRAM} NAME)
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
           --unset=QT_QPA_PLATFORM HOME=${WORK}/home XDG_CONFIG_HOME=${WORK}/home/.config
-          XDG_DATA_HOME=${WORK}/home/.local/share ${PROGRAM}
+          XDG_DATA_HOME=${WORK}/home/.local/share XDG_RUNTIME_DIR=${WORK}/runtime
+          ${WORK}/prog/${program_name}
   WORKING_DIRECTORY ${WORK}
   RESULT_VARIABLE exit_code
   ERROR_VARIABLE messages)

@@ -13,8 +13,8 @@
 #include <functional>
 #include <vector>
 
-#include "../platform/shell/fake_shell_host.h"
 #include "case_names.h"
+#include "fake_shell_host.h"
 #include "main_window_fixture.h"
 #include "platform/encoding.h"
 #include "platform/help.h"

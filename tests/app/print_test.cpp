@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "app/window_printout.h"
 #include "main_window_fixture.h"
 #include "pdf_file.h"
 #include "platform/accelerators.h"
@@ -21,7 +22,6 @@
 #include "platform/qt/window_host.h"
 #include "resources/command_ids.h"
 #include "resources/main_menu.h"
-#include "view/window_printout.h"
 
 namespace {
 

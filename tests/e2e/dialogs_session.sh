@@ -4,7 +4,7 @@
 # Calculator command then starts it; the version dialog draws its focused
 # button as the default one, and Enter fires that button, before and after
 # each Tab.
-# Usage: dialogs_session.sh PROGRAM_FOLDER
+# Usage: dialogs_session.sh PROGRAM_FOLDER DAZEZED_SHEET SHEET
 set -euo pipefail
 
 program_folder=$1

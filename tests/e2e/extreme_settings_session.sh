@@ -3,10 +3,10 @@
 # (Xvfb): for each value the program shows its graph window mapped with its
 # caption on the screen, and answers a second start, which ends with exit
 # code 0, within a bounded time.
-# Usage: extreme_settings_session.sh PROGRAM_FOLDER SHEET
+# Usage: extreme_settings_session.sh PROGRAM_FOLDER DAZEZED_SHEET SHEET
 set -euo pipefail
 
-program_folder=$1 sheet=$2
+program_folder=$1 sheet=$3
 source "$(dirname "$0")/x11_session.sh"
 
 screen_width=1280 screen_height=1024 caption_height=19

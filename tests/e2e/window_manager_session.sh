@@ -5,10 +5,10 @@
 # and stays above it after a click on the graph; SIGTERM ends the program as
 # a normal exit does, without asking: the settings file is written whole and
 # the support page is back under its hidden name, with nothing else left.
-# Usage: window_manager_session.sh PROGRAM_FOLDER SHEET
+# Usage: window_manager_session.sh PROGRAM_FOLDER DAZEZED_SHEET SHEET
 set -euo pipefail
 
-program_folder=$1 sheet=$2
+program_folder=$1 sheet=$3
 window_manager=openbox
 command -v xprop >/dev/null || { echo "skipped: xprop is not installed"; exit 77; }
 source "$(dirname "$0")/x11_session.sh"

@@ -1,5 +1,5 @@
-// CF_TEXT at the desktop's edge: CP932 with CR LF inside the program, UTF-8
-// with LF on the desktop. CF_TEXT ends at its zero byte on either side.
+// CF_TEXT to and from the QString the desktop's clipboard holds (the
+// conversion itself is platform/clipboard_text.h).
 #pragma once
 
 #include <QString>
@@ -8,9 +8,7 @@
 
 namespace win {
 
-// What CP932 cannot hold becomes '?'; a lone LF becomes CR LF.
 std::string CfTextFromHost(const QString& text);
-// CR LF becomes LF.
 QString HostFromCfText(std::string_view cp932);
 
 }  // namespace win

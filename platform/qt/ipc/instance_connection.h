@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "instance_frame.h"
+#include "platform/instance_frame.h"
 
 namespace win {
 

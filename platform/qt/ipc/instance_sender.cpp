@@ -1,7 +1,7 @@
 #include <QDeadlineTimer>
 #include <QLocalSocket>
 
-#include "instance_frame.h"
+#include "platform/instance_frame.h"
 #include "platform/single_instance.h"
 #include "private_folder.h"
 

@@ -1,31 +1,12 @@
-#include "platform/modal_hooks.h"
 #include "modal_hook_calls.h"
 
+#include "platform/messages.h"
+#include "platform/window.h"
+
 namespace win {
-namespace {
 
-std::function<void()>& PreModalHook() {
-  static std::function<void()> hook;
-  return hook;
-}
+void RunPreModalHook() { FlushAllWindows(); }
 
-std::function<void(HWND)>& HelpHandler() {
-  static std::function<void(HWND)> handler;
-  return handler;
-}
-
-}  // namespace
-
-void SetPreModalHook(std::function<void()> hook) { PreModalHook() = std::move(hook); }
-
-void SetHelpHandler(std::function<void(HWND owner)> handler) { HelpHandler() = std::move(handler); }
-
-void RunPreModalHook() {
-  if (PreModalHook()) PreModalHook()();
-}
-
-void RequestHelp(HWND owner) {
-  if (HelpHandler()) HelpHandler()(owner);
-}
+void RequestHelp(HWND owner) { SendMessage(owner, WM_HELP); }
 
 }  // namespace win

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "platform/frame_window.h"
-#include "platform/messages.h"
-#include "platform/modal_hooks.h"
 #include "platform/qt/window_host.h"
 #include "platform/session_end.h"
 
@@ -22,19 +20,11 @@ namespace {
 
 TApplication* current = nullptr;
 
-// What the modal boxes need of the windows: the drawing so far shown under a
-// box, and a Help button that asks the owner with WM_HELP.
-void LendWindowsToModalBoxes() {
-  SetPreModalHook(FlushAllWindows);
-  SetHelpHandler([](HWND owner) { SendMessage(owner, WM_HELP); });
-}
-
 }  // namespace
 
 TApplication::TApplication(std::string_view name, int argc, char** argv)
     : name_(name), impl_(std::make_unique<TApplicationImpl>()) {
   current = this;
-  LendWindowsToModalBoxes();
   if (QCoreApplication::instance()) {
     PinDisplaySettingsAfterApplication();
     return;
@@ -55,8 +45,6 @@ TApplication::TApplication(std::string_view name, int argc, char** argv)
 TApplication::~TApplication() {
   mainWindow_.reset();
   if (current == this) current = nullptr;
-  SetPreModalHook({});
-  SetHelpHandler({});
 }
 
 TApplication* TApplication::Current() { return current; }
@@ -64,6 +52,8 @@ TApplication* TApplication::Current() { return current; }
 void TApplication::InitMainWindow() {}
 
 void TApplication::SetMainWindow(TFrameWindow* window) { mainWindow_.reset(window); }
+
+void TApplication::PumpWaitingMessages() { QCoreApplication::processEvents(); }
 
 int TApplication::Run() {
   InitMainWindow();

@@ -9,7 +9,7 @@
 
 #include <cerrno>
 
-#include "platform/qt/ipc/instance_frame.h"
+#include "platform/instance_frame.h"
 #include "platform/single_instance.h"
 #include "runtime_folder.h"
 

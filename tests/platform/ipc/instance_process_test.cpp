@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "case_names.h"
-#include "platform/qt/ipc/instance_frame.h"
+#include "platform/instance_frame.h"
 #include "platform/single_instance.h"
 #include "runtime_folder.h"
 

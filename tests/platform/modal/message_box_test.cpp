@@ -11,8 +11,9 @@
 #include <functional>
 
 #include "platform/encoding.h"
-#include "platform/modal_hooks.h"
+#include "platform/frame_window.h"
 #include "platform/qt/hwnd_cast.h"
+#include "platform/response_table.h"
 #include "platform/windows_types.h"
 #include "qt_modal_seam.h"
 #include "support/case_names.h"
@@ -154,44 +155,73 @@ INSTANTIATE_TEST_SUITE_P(EscapeKey, MessageBoxEscape,
                                            TEscapeCase{"YesNoHasNoEscape", MB_YESNO, 0}),
                          case_names::ByName());
 
-class MessageBoxHooks : public ::testing::Test {
+// A window of the layer that counts the WM_HELP it gets and the paints that
+// reach the screen while no box is open.
+class TOwnerWindow : public TFrameWindow {
+ public:
+  TOwnerWindow() : TFrameWindow(nullptr, "owner") {}
+  int helpRequests = 0;
+  static const TResponseTable responseTable;
+
  protected:
-  void TearDown() override {
-    SetHelpHandler(nullptr);
-    SetPreModalHook(nullptr);
+  const TResponseTable& GetResponseTable() const override { return responseTable; }
+
+ private:
+  LRESULT EvHelp(WPARAM, LPARAM) {
+    ++helpRequests;
+    return 0;
   }
 };
 
-TEST_F(MessageBoxHooks, HelpCallsTheHandlerWithTheOwnerAndKeepsTheBoxOpen) {
-  QWidget owner;
-  std::vector<HWND> helpOwners;
-  SetHelpHandler([&helpOwners](HWND window) { helpOwners.push_back(window); });
+const TResponseTable TOwnerWindow::responseTable{&TFrameWindow::responseTable,
+                                                 {OnMessage(WM_HELP, &TOwnerWindow::EvHelp)}};
+
+struct TPaintsWithoutBox : QObject {
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !QApplication::activeModalWidget()) ++count;
+    return false;
+  }
+};
+
+TEST(MessageBoxOwner, HelpSendsWmHelpToTheOwnerAndKeepsTheBoxOpen) {
+  TOwnerWindow owner;
+  ASSERT_TRUE(owner.Create());
+  owner.Show(SW_SHOW);
   bool openAfterHelp = false;
+  int helpRequestsWhileOpen = 0;
   WhenBoxOpens([&](QMessageBox& box) {
-    EXPECT_EQ(box.parentWidget(), &owner);
+    EXPECT_EQ(box.parentWidget(), ToWidget(owner.GetHandle())->window());
     Click(box, "ヘルプ(&H)");
     openAfterHelp = box.isVisible();
+    helpRequestsWhileOpen = owner.helpRequests;
     Click(box, "OK");
   });
   const int answer = TQtModalSeam().MessageBox(
-      ToHwnd(&owner), Cp932("　クリップボードに有効なデータがありません。"), Cp932("読込みミス"),
+      owner.GetHandle(), Cp932("　クリップボードに有効なデータがありません。"), Cp932("読込みミス"),
       MB_ICONEXCLAMATION | MB_HELP);
   EXPECT_TRUE(openAfterHelp);
-  EXPECT_EQ(helpOwners, std::vector<HWND>{ToHwnd(&owner)});
+  EXPECT_EQ(helpRequestsWhileOpen, 1);
+  EXPECT_EQ(owner.helpRequests, 1);
   EXPECT_EQ(answer, IDOK);
 }
 
-TEST_F(MessageBoxHooks, PreModalHookRunsBeforeTheBoxOpens) {
-  std::vector<QWidget*> modalWhenHookRan;
-  SetPreModalHook(
-      [&modalWhenHookRan] { modalWhenHookRan.push_back(QApplication::activeModalWidget()); });
-  WhenBoxOpens([&modalWhenHookRan](QMessageBox& box) {
-    EXPECT_EQ(modalWhenHookRan.size(), 1u);
+TEST(MessageBoxOwner, WindowsPutTheirDrawingOnTheScreenBeforeTheBoxOpens) {
+  TOwnerWindow window;
+  ASSERT_TRUE(window.Create());
+  window.Show(SW_SHOW);
+  QCoreApplication::processEvents();
+  TPaintsWithoutBox paints;
+  ToWidget(window.GetHandle())->installEventFilter(&paints);
+  int paintsWhenOpen = -1;
+  WhenBoxOpens([&paintsWhenOpen, &paints](QMessageBox& box) {
+    paintsWhenOpen = paints.count;
     Click(box, "OK");
   });
   TQtModalSeam().MessageBox(nullptr, Cp932("　不正なデータです。"), Cp932("データ・エラー"),
                             MB_OK | MB_ICONSTOP);
-  EXPECT_EQ(modalWhenHookRan, std::vector<QWidget*>{nullptr});
+  ToWidget(window.GetHandle())->removeEventFilter(&paints);
+  EXPECT_EQ(paintsWhenOpen, 1);
 }
 
 }  // namespace

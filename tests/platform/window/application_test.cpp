@@ -131,3 +131,20 @@ TEST(Application, LendsTheModalBoxesHelpAndAFlushOfTheWindows) {
   win::RunPreModalHook();
   EXPECT_EQ(qtPaints, 1) << "the window's surface went on the screen before the box";
 }
+
+TEST(Application, PumpWaitingMessagesDeliversWhatIsPostedAndThePaintItQueues) {
+  TMainRecord record;
+  TTestApplication application(record);
+  THelpRecorder helpWindow;
+  CreateAndShow(helpWindow);
+  TPaintRecorder paintWindow;
+  CreateAndShow(paintWindow);
+  const std::size_t paintsBefore = paintWindow.paints.size();
+
+  helpWindow.PostMessage(win::WM_HELP);
+  paintWindow.Invalidate();
+  EXPECT_EQ(helpWindow.helpRequests, 0);
+  win::TApplication::PumpWaitingMessages();
+  EXPECT_EQ(helpWindow.helpRequests, 1);
+  EXPECT_EQ(paintWindow.paints.size(), paintsBefore + 1);
+}

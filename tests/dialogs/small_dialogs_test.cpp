@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "../shell/fake_shell_host.h"
 #include "case_names.h"
 #include "dialog_script.h"
 #include "dialogs/information_dialog.h"
 #include "dialogs/internet_dialog.h"
 #include "dialogs/version_dialog.h"
+#include "fake_shell_host.h"
 #include "platform/dc.h"
 #include "platform/encoding.h"
 #include "platform/frame_window.h"

@@ -1,9 +1,9 @@
-#include "clipboard_chain.h"
+#include "platform/clipboard_chain.h"
 
 #include <map>
 
-#include "clipboard_viewer.h"
-#include "messages.h"
+#include "platform/clipboard_viewer.h"
+#include "platform/messages.h"
 
 namespace win {
 namespace {

@@ -1,9 +1,10 @@
-#include "platform/qt/ipc/instance_frame.h"
-#include "case_names.h"
+#include "platform/instance_frame.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "case_names.h"
 
 namespace win {
 namespace {

@@ -1,4 +1,4 @@
-#include "view/window_printout.h"
+#include "app/window_printout.h"
 
 #include "app/noks_win.h"
 #include "core/numbers.h"

@@ -1,0 +1,29 @@
+// A test process of its own on this machine: fresh private folders for HOME,
+// the XDG folders and the runtime folder (0700), a working folder that stands
+// for the program folder, and a print server that does not exist, so that no
+// test reads or writes the user's settings, MIME database, running instance,
+// files or printers. gtest_discover_tests runs the binary without the test
+// environment, so this is done in every run, listing included. The end puts
+// the environment and the working folder back and removes the folders.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class TTestIsolation {
+ public:
+  TTestIsolation();
+  ~TTestIsolation();
+  TTestIsolation(const TTestIsolation&) = delete;
+  TTestIsolation& operator=(const TTestIsolation&) = delete;
+
+ private:
+  void Set(const char* variable, const std::filesystem::path& value);
+
+  std::filesystem::path root_;
+  std::filesystem::path startFolder_;
+  std::vector<std::pair<std::string, std::optional<std::string>>> previous_;
+};
