@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/program_files.h"
+
 namespace {
 
 bool MakeFolder(const std::string& folder, mode_t mode) {
@@ -30,7 +32,9 @@ bool WriteAll(int fd, const std::string& bytes) {
 }  // namespace
 
 std::string SettingsFolder(const std::string& programFolder) {
-  if (!programFolder.empty() && access(programFolder.c_str(), W_OK) == 0) return programFolder;
+  if (!programFolder.empty() && !IsInstalledProgram(programFolder) &&
+      access(programFolder.c_str(), W_OK) == 0)
+    return programFolder;
   const char* configHome = std::getenv("XDG_CONFIG_HOME");
   std::string base;
   if (configHome && *configHome) {

@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/modal_hooks.h"
 #include "platform/qt/window_host.h"
+#include "qt_translations.h"
 
 namespace win {
 
@@ -48,6 +49,7 @@ TApplication::TApplication(std::string_view name, int argc, char** argv)
   impl_->argv.push_back(nullptr);
   impl_->ownApplication = std::make_unique<QApplication>(impl_->argc, impl_->argv.data());
   PinDisplaySettingsAfterApplication();
+  InstallQtTranslations();
 }
 
 // The main window goes before the host application it lives in.
