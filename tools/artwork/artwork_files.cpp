@@ -54,7 +54,7 @@ bool WritePictures(const QDir& resources) {
 }
 
 bool WriteIcons(const QDir& resources) {
-  for (int size : std::array{16, 32, 48}) {
+  for (int size : std::array{16, 24, 32, 48, 64, 128, 256}) {
     const QString suffix = QString("_%1.png").arg(size);
     if (!Save(resources, "icons/IDI_ICON_1" + suffix, DrawProgramIcon(size)) ||
         !Save(resources, "icons/IDI_ICON_3" + suffix, DrawLevelFileIcon(size))) {
