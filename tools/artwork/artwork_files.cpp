@@ -9,6 +9,7 @@
 #include "drag_cursors.h"
 #include "gif_file.h"
 #include "graph_background.h"
+#include "help_pictures.h"
 #include "maker_logo.h"
 #include "program_icons.h"
 #include "resources/cursor_hotspots.h"
@@ -46,6 +47,12 @@ bool WriteSupportPictures(const QDir& resources) {
          SaveGif(resources, "support/mark.gif", DrawSupportMark());
 }
 
+bool WriteHelpPictures(const QDir& resources) {
+  return Save(resources, "help/sheet_layout.png", DrawSheetLayoutPicture()) &&
+         Save(resources, "help/paste_back.png", DrawPasteBackPicture()) &&
+         Save(resources, "help/import_error.png", DrawImportErrorPicture());
+}
+
 bool WritePictures(const QDir& resources) {
   return Save(resources, "pictures/IDB_BITMAP_1.png", DrawTitlePicture()) &&
          Save(resources, "pictures/IDB_BITMAP_2.png", DrawSixteenColourBackground()) &&
@@ -76,12 +83,12 @@ bool WriteCursors(const QDir& resources) {
 }  // namespace
 
 bool WriteArtwork(const QDir& resources) {
-  for (const char* folder : {"pictures", "icons", "cursors", "support"}) {
+  for (const char* folder : {"pictures", "icons", "cursors", "support", "help"}) {
     if (!resources.mkpath(folder)) {
       std::fprintf(stderr, "cannot create %s\n", qPrintable(resources.filePath(folder)));
       return false;
     }
   }
   return WritePictures(resources) && WriteIcons(resources) && WriteCursors(resources) &&
-         WriteSupportPictures(resources);
+         WriteSupportPictures(resources) && WriteHelpPictures(resources);
 }
