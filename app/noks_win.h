@@ -174,6 +174,9 @@ class TNoksWin : public win::TFrameWindow {
   // not exist yet.
   TSettingsValues ReadSettings();
   TSettingsValues FirstRunDefaults();
+  // The association of level files, the way that fits an installed program
+  // or one that runs where it lies.
+  void RegisterLevelFiles();
   void TakeSettings(const TSettingsValues& values);
   TSettingsValues CollectSettings() const;
   void WriteSettings();

@@ -32,6 +32,9 @@ TSettingsValues TNoksWin::ReadSettings() {
   MendWindowSizes(*values, FirstRunSettings(win::GetSystemMetrics(win::SM_CXSCREEN),
                                             win::GetSystemMetrics(win::SM_CYSCREEN)));
   TakeSettings(*values);
+  // Otherwise registered only on a first run, but an entry whose program has
+  // moved would silently open nothing.
+  if (!start_.preview && win::FileAssociationIsStale()) RegisterLevelFiles();
   if (values->paperSize) printer->SetPaperSize(*values->paperSize);
   if (values->orientation) printer->SetOrientation(*values->orientation);
   return *values;
@@ -48,8 +51,16 @@ TSettingsValues TNoksWin::FirstRunDefaults() {
   if (start_.preview) return v;
   // The main window does not exist yet: the dialog has no owner.
   TUserDialog(this, &userName, true).Execute();
-  win::RegisterFileAssociation(start_.programPath, win::ResourceBytes(kFileIconResource));
+  RegisterLevelFiles();
   return v;
+}
+
+void TNoksWin::RegisterLevelFiles() {
+  if (IsInstalledProgram(files_.folder)) {
+    win::RegisterInstalledAssociation();
+  } else {
+    win::RegisterFileAssociation(start_.programPath, win::ResourceBytes(kFileIconResource));
+  }
 }
 
 void TNoksWin::TakeSettings(const TSettingsValues& v) {

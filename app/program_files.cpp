@@ -32,10 +32,17 @@ TProgramFiles ProgramFilesFor(const std::string& programPath) {
   return files;
 }
 
+bool IsInstalledProgram(const std::string& programFolder) {
+  return !programFolder.empty() &&
+         access((programFolder + kInstalledMarkerName).c_str(), F_OK) == 0;
+}
+
 void BringBackSupportPage(const TProgramFiles& files) {
+  if (IsInstalledProgram(files.folder)) return;
   RenameIfFree(files.hiddenSupportPagePath, files.supportPagePath);
 }
 
 void HideSupportPage(const TProgramFiles& files) {
+  if (IsInstalledProgram(files.folder)) return;
   RenameIfFree(files.supportPagePath, files.hiddenSupportPagePath);
 }

@@ -14,7 +14,15 @@ struct TProgramFiles {
 
 TProgramFiles ProgramFilesFor(const std::string& programPath);
 
+// The install step puts this marker beside an installed program. Such a
+// program never writes into its folder: its settings live in the user's
+// folder, its support page is shipped visible, and it writes no desktop
+// entry of its own.
+inline constexpr char kInstalledMarkerName[] = "dazezed.installed";
+bool IsInstalledProgram(const std::string& programFolder);
+
 // The support page is visible while the program runs and hidden otherwise.
-// Each is a plain rename that fails, silently, when its target exists.
+// Each is a plain rename that fails, silently, when its target exists; an
+// installed program renames nothing.
 void BringBackSupportPage(const TProgramFiles& files);
 void HideSupportPage(const TProgramFiles& files);

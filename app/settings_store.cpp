@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/program_files.h"
 #include "platform/file_replacement.h"
 
 namespace {
@@ -19,7 +20,9 @@ bool MakeFolder(const std::string& folder, mode_t mode) {
 }  // namespace
 
 std::string SettingsFolder(const std::string& programFolder) {
-  if (!programFolder.empty() && access(programFolder.c_str(), W_OK) == 0) return programFolder;
+  if (!programFolder.empty() && !IsInstalledProgram(programFolder) &&
+      access(programFolder.c_str(), W_OK) == 0)
+    return programFolder;
   const char* configHome = std::getenv("XDG_CONFIG_HOME");
   std::string base;
   if (configHome && *configHome) {

@@ -5,7 +5,8 @@
 #include <string>
 
 // The folder (with its trailing '/') that holds the settings file for this
-// run: the program folder when it is writable, else $XDG_CONFIG_HOME/dazezed/
+// run: the program folder when it is writable and the program is not an
+// installed one, else $XDG_CONFIG_HOME/dazezed/
 // (~/.config/dazezed/ when unset), created 0700. Empty when neither works.
 std::string SettingsFolder(const std::string& programFolder);
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, test, benchmark and fuzz the
-# program. Does nothing (and says nothing) when every package is present.
+# program, and to build and check its Debian package. Does nothing (and says
+# nothing) when every package is present.
 set -euo pipefail
 
 packages=(
@@ -10,7 +11,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libxkbcommon-dev libgl-dev libxcb1-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
   xvfb xauth xdotool xclip x11-utils imagemagick poppler-utils openbox
-  xdg-utils shared-mime-info
+  xdg-utils shared-mime-info qt6-translations-l10n
+  dpkg-dev lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -27,6 +31,30 @@ using Kind = TScriptedModalSeam::TFileDialogKind;
 inline const TScriptedModalSeam::TFilter kLevelFilter = {{"ノクサファイル(*.nks)", "*.nks"},
                                                          {"すべてのファイル(*.*)", "*.*"}};
 inline constexpr unsigned kQuestion = win::MB_YESNOCANCEL | win::MB_ICONQUESTION;
+
+// The user-name dialog of a first run opens inside the main window's
+// constructor: the timer answers it with `name` once it shows, and gives up
+// (failing the test, never hanging) after a while.
+inline void AnswerUserNameDialog(QTimer& answer, const QString& name) {
+  auto tries = std::make_shared<int>(0);
+  QObject::connect(&answer, &QTimer::timeout, [&answer, name, tries] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* edit = top->isVisible() ? top->findChild<QLineEdit*>() : nullptr;
+      auto* ok = edit ? top->findChild<QPushButton*>() : nullptr;
+      if (!ok) continue;
+      edit->setText(name);
+      ok->click();
+      answer.stop();
+      return;
+    }
+    if (++*tries == 500) {
+      ADD_FAILURE() << "the user-name dialog never showed";
+      answer.stop();
+      for (QWidget* top : QApplication::topLevelWidgets()) top->close();
+    }
+  });
+  answer.start(10);
+}
 
 // A main window in a program folder of its own, with an in-memory clipboard.
 class MainWindow : public testing::Test {

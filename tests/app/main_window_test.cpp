@@ -254,27 +254,8 @@ TEST_F(MainWindow, TitleScreenPixels) {
 }
 
 TEST_F(MainWindow, FirstRunAsksForTheUserNameAndReportsNothing) {
-  // The user-name dialog opens inside the constructor: a timer answers it
-  // once it shows, and gives up (failing the test, never hanging) after a while.
   QTimer answer;
-  int tries = 0;
-  QObject::connect(&answer, &QTimer::timeout, [&] {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      auto* edit = top->isVisible() ? top->findChild<QLineEdit*>() : nullptr;
-      auto* ok = edit ? top->findChild<QPushButton*>() : nullptr;
-      if (!ok) continue;
-      edit->setText(QStringLiteral("田中"));
-      ok->click();
-      answer.stop();
-      return;
-    }
-    if (++tries == 500) {
-      ADD_FAILURE() << "the user-name dialog never showed";
-      answer.stop();
-      for (QWidget* top : QApplication::topLevelWidgets()) top->close();
-    }
-  });
-  answer.start(10);
+  AnswerUserNameDialog(answer, QStringLiteral("田中"));
   Start();
   EXPECT_TRUE(window->settingsRead);  // set by the first title paint
   EXPECT_EQ(window->userName, win::Utf8ToCp932("田中"));

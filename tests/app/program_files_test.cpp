@@ -43,4 +43,34 @@ TEST(SupportPage, VisibleWhileRunningHiddenOtherwise) {
   EXPECT_EQ(ReadWholeFile(files.hiddenSupportPagePath), "page");
 }
 
+// A writable folder with the install step's marker: the program keeps its
+// settings in the user's folder and renames nothing beside itself.
+TEST(InstalledProgram, NeverWritesIntoItsFolder) {
+  const std::string folder = testing::TempDir() + "installed_program_test/";
+  const std::string config = testing::TempDir() + "installed_program_config";
+  mkdir(folder.c_str(), 0700);
+  mkdir(config.c_str(), 0700);
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  TProgramFiles files = ProgramFilesFor(folder + "dazezed");
+  unlink((folder + kInstalledMarkerName).c_str());
+  EXPECT_FALSE(IsInstalledProgram(folder));
+  EXPECT_EQ(SettingsFolder(folder), folder);
+
+  std::ofstream(folder + kInstalledMarkerName);
+  std::ofstream(files.supportPagePath) << "shipped";
+  unlink(files.hiddenSupportPagePath.c_str());
+  EXPECT_TRUE(IsInstalledProgram(folder));
+  EXPECT_EQ(SettingsFolder(folder), config + "/dazezed/");
+  HideSupportPage(files);
+  EXPECT_EQ(ReadWholeFile(files.supportPagePath), "shipped");
+  EXPECT_FALSE(ReadWholeFile(files.hiddenSupportPagePath));
+
+  std::ofstream(files.hiddenSupportPagePath) << "hidden";
+  unlink(files.supportPagePath.c_str());
+  BringBackSupportPage(files);
+  EXPECT_FALSE(ReadWholeFile(files.supportPagePath));
+  EXPECT_EQ(ReadWholeFile(files.hiddenSupportPagePath), "hidden");
+  unsetenv("XDG_CONFIG_HOME");
+}
+
 }  // namespace

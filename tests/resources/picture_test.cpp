@@ -28,11 +28,19 @@ const PictureCase kPictures[] = {
     {"pictures/IDB_BITMAP_4.png", 367, 372, Depth::kTrueColour},
     {"pictures/IDB_ORBEL_BMP.png", 88, 24, Depth::kTrueColour},
     {"icons/IDI_ICON_1_16.png", 16, 16, Depth::kWithAlpha},
+    {"icons/IDI_ICON_1_24.png", 24, 24, Depth::kWithAlpha},
     {"icons/IDI_ICON_1_32.png", 32, 32, Depth::kWithAlpha},
     {"icons/IDI_ICON_1_48.png", 48, 48, Depth::kWithAlpha},
+    {"icons/IDI_ICON_1_64.png", 64, 64, Depth::kWithAlpha},
+    {"icons/IDI_ICON_1_128.png", 128, 128, Depth::kWithAlpha},
+    {"icons/IDI_ICON_1_256.png", 256, 256, Depth::kWithAlpha},
     {"icons/IDI_ICON_3_16.png", 16, 16, Depth::kWithAlpha},
+    {"icons/IDI_ICON_3_24.png", 24, 24, Depth::kWithAlpha},
     {"icons/IDI_ICON_3_32.png", 32, 32, Depth::kWithAlpha},
     {"icons/IDI_ICON_3_48.png", 48, 48, Depth::kWithAlpha},
+    {"icons/IDI_ICON_3_64.png", 64, 64, Depth::kWithAlpha},
+    {"icons/IDI_ICON_3_128.png", 128, 128, Depth::kWithAlpha},
+    {"icons/IDI_ICON_3_256.png", 256, 256, Depth::kWithAlpha},
 };
 
 int DistinctColours(const QImage& image) {

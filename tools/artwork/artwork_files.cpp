@@ -9,6 +9,7 @@
 #include "drag_cursors.h"
 #include "gif_file.h"
 #include "graph_background.h"
+#include "help_pictures.h"
 #include "maker_logo.h"
 #include "program_icons.h"
 #include "resources/cursor_hotspots.h"
@@ -46,6 +47,12 @@ bool WriteSupportPictures(const QDir& resources) {
          SaveGif(resources, "support/mark.gif", DrawSupportMark());
 }
 
+bool WriteHelpPictures(const QDir& resources) {
+  return Save(resources, "help/sheet_layout.png", DrawSheetLayoutPicture()) &&
+         Save(resources, "help/paste_back.png", DrawPasteBackPicture()) &&
+         Save(resources, "help/import_error.png", DrawImportErrorPicture());
+}
+
 bool WritePictures(const QDir& resources) {
   return Save(resources, "pictures/IDB_BITMAP_1.png", DrawTitlePicture()) &&
          Save(resources, "pictures/IDB_BITMAP_2.png", DrawSixteenColourBackground()) &&
@@ -54,7 +61,7 @@ bool WritePictures(const QDir& resources) {
 }
 
 bool WriteIcons(const QDir& resources) {
-  for (int size : std::array{16, 32, 48}) {
+  for (int size : std::array{16, 24, 32, 48, 64, 128, 256}) {
     const QString suffix = QString("_%1.png").arg(size);
     if (!Save(resources, "icons/IDI_ICON_1" + suffix, DrawProgramIcon(size)) ||
         !Save(resources, "icons/IDI_ICON_3" + suffix, DrawLevelFileIcon(size))) {
@@ -76,12 +83,12 @@ bool WriteCursors(const QDir& resources) {
 }  // namespace
 
 bool WriteArtwork(const QDir& resources) {
-  for (const char* folder : {"pictures", "icons", "cursors", "support"}) {
+  for (const char* folder : {"pictures", "icons", "cursors", "support", "help"}) {
     if (!resources.mkpath(folder)) {
       std::fprintf(stderr, "cannot create %s\n", qPrintable(resources.filePath(folder)));
       return false;
     }
   }
   return WritePictures(resources) && WriteIcons(resources) && WriteCursors(resources) &&
-         WriteSupportPictures(resources);
+         WriteSupportPictures(resources) && WriteHelpPictures(resources);
 }

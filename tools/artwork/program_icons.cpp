@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -20,6 +21,7 @@ const std::array<QColor, 5> kLevelColours = {QColor(70, 110, 210), QColor(60, 16
 const QColor kLevelPaper(255, 252, 226);
 
 constexpr int kSmallIcon = 16;
+constexpr int kHalfIcon = 24;
 
 // Scaled down, the 48-unit drawing blurs at 16 pixels; that size has its own
 // drawing on the pixel grid.
@@ -33,6 +35,9 @@ QImage DrawIcon(int size, const std::function<void(QPainter&)>& drawLarge,
       drawSmall(painter);
     } else {
       painter.setRenderHint(QPainter::Antialiasing);
+      // At 24 pixels the grid's whole units fall on half pixels: shifted by
+      // half a pixel the sheet's edges land on the pixel grid.
+      if (size == kHalfIcon) painter.translate(0.5, 0.5);
       painter.scale(size / 48.0, size / 48.0);
       drawLarge(painter);
     }
@@ -49,8 +54,12 @@ void DrawSmallSheet(QPainter& painter, int right, const QColor& paper) {
   painter.drawPolygon(QPolygon({QPoint(right - 3, 1), QPoint(right - 3, 4), QPoint(right, 4)}));
 }
 
-// The outline must stay about one device pixel wide at every size.
-double Stroke(const QPainter& painter) { return 1.0 / painter.worldTransform().m11(); }
+// About one device pixel wide up to 48 pixels, so small icons stay sharp;
+// from there on it grows with the icon, so large ones are not drawn in
+// hairlines.
+double Stroke(const QPainter& painter) {
+  return std::max(1.0 / painter.worldTransform().m11(), 0.6);
+}
 
 void DrawSheet(QPainter& painter, const QRectF& sheet, const QColor& paper) {
   const double fold = 9;

@@ -6,6 +6,20 @@ namespace {
 constexpr std::string_view kReserved = " \t\n\"'\\><~|&;$*?#()`";
 constexpr std::string_view kEscapedInQuotes = "\"`$\\";
 
+// The escapes of a string value: \s, \n, \t, \r and \\.
+std::string UnescapeStringValue(std::string_view value) {
+  std::string out;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] != '\\' || i + 1 == value.size()) {
+      out += value[i];
+      continue;
+    }
+    const char next = value[++i];
+    out += next == 's' ? ' ' : next == 'n' ? '\n' : next == 't' ? '\t' : next == 'r' ? '\r' : next;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::optional<std::string> QuoteExecArgument(std::string_view argument) {
@@ -28,6 +42,26 @@ std::optional<std::string> QuoteExecArgument(std::string_view argument) {
   }
   if (quote) out += '"';
   return out;
+}
+
+std::optional<std::string> FirstExecArgument(std::string_view value) {
+  const std::string exec = UnescapeStringValue(value);
+  const bool quoted = !exec.empty() && exec[0] == '"';
+  std::string argument;
+  for (std::size_t i = quoted ? 1 : 0; i < exec.size(); ++i) {
+    const char c = exec[i];
+    if (quoted && c == '"') return argument;
+    if (!quoted && c == ' ') break;
+    if (quoted && c == '\\' && i + 1 < exec.size()) {
+      argument += exec[++i];
+    } else if (c == '%' && i + 1 < exec.size() && exec[i + 1] == '%') {
+      argument += exec[++i];
+    } else {
+      argument += c;
+    }
+  }
+  if (quoted || argument.empty()) return std::nullopt;
+  return argument;
 }
 
 }  // namespace win

@@ -13,4 +13,9 @@ namespace win {
 // control characters, which an Exec argument cannot carry.
 std::optional<std::string> QuoteExecArgument(std::string_view argument);
 
+// The first argument of an Exec key's value as the file holds it, with the
+// string value's escapes and the quoting undone: the program the entry
+// starts. nullopt for an empty value or an unterminated quote.
+std::optional<std::string> FirstExecArgument(std::string_view value);
+
 }  // namespace win

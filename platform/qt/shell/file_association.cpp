@@ -1,6 +1,7 @@
 #include "platform/file_association.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
@@ -15,6 +16,7 @@ namespace {
 constexpr char kTypeComment[] = "ノクサデータ";
 constexpr char kProgramName[] = "ノクサ";
 constexpr char kIconName[] = "dazezed";
+constexpr char kExecKey[] = "Exec=";
 constexpr int kToolWaitMs = 30000;
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
@@ -34,6 +36,10 @@ bool Run(const QString& program, const QStringList& arguments) {
   return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+QString DataHome() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
+
+QString OwnEntryPath() { return DataHome() + QStringLiteral("/applications/") + kOwnEntryName; }
+
 QByteArray MimePackage() {
   return QByteArray(
              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -47,9 +53,24 @@ QByteArray MimePackage() {
 // NoDisplay: the entry only opens level files, as the association does; it
 // is no menu item.
 QByteArray DesktopEntry(const std::string& quotedProgram) {
-  return QByteArray("[Desktop Entry]\nType=Application\nName=") + kProgramName +
-         "\nExec=" + QByteArray::fromStdString(quotedProgram) + " %f\nIcon=" + kIconName +
+  return QByteArray("[Desktop Entry]\nType=Application\nName=") + kProgramName + "\n" + kExecKey +
+         QByteArray::fromStdString(quotedProgram) + " %f\nIcon=" + kIconName +
          "\nMimeType=" + kLevelFileMimeType + ";\nTerminal=false\nNoDisplay=true\n";
+}
+
+bool MakeDefaultOpener(const char* entryName) {
+  return Run(QStringLiteral("xdg-mime"),
+             {QStringLiteral("default"), entryName, kLevelFileMimeType});
+}
+
+std::optional<std::string> ExecValue(const QString& entryPath) {
+  QFile entry(entryPath);
+  if (!entry.open(QIODevice::ReadOnly)) return std::nullopt;
+  while (!entry.atEnd()) {
+    const QByteArray line = entry.readLine().trimmed();
+    if (line.startsWith(kExecKey)) return line.mid(sizeof kExecKey - 1).toStdString();
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -58,21 +79,28 @@ bool RegisterFileAssociation(std::string_view programPath, std::string_view icon
   // A desktop entry is UTF-8 text; a path in another encoding cannot go in.
   if (!IsValidUtf8(programPath)) return false;
   const std::optional<std::string> program = QuoteExecArgument(programPath);
-  const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  const QString dataHome = DataHome();
   if (!program || dataHome.isEmpty()) return false;
   const QString mimeFolder = dataHome + QStringLiteral("/mime");
   bool ok = WriteFile(mimeFolder + QStringLiteral("/packages/dazezed.xml"), MimePackage()) &&
             Run(QStringLiteral("update-mime-database"), {mimeFolder});
-  ok = WriteFile(dataHome + QStringLiteral("/applications/") + kDesktopEntryName,
-                 DesktopEntry(*program)) &&
-       ok;
+  ok = WriteFile(OwnEntryPath(), DesktopEntry(*program)) && ok;
   if (!iconPng.empty())
     ok = WriteFile(dataHome + QStringLiteral("/icons/hicolor/48x48/apps/dazezed.png"),
                    QByteArray(iconPng.data(), static_cast<qsizetype>(iconPng.size()))) &&
          ok;
-  return Run(QStringLiteral("xdg-mime"),
-             {QStringLiteral("default"), kDesktopEntryName, kLevelFileMimeType}) &&
-         ok;
+  return MakeDefaultOpener(kOwnEntryName) && ok;
+}
+
+bool RegisterInstalledAssociation() { return MakeDefaultOpener(kInstalledLauncherName); }
+
+bool FileAssociationIsStale() {
+  const std::optional<std::string> exec = ExecValue(OwnEntryPath());
+  if (!exec) return false;
+  const std::optional<std::string> program = FirstExecArgument(*exec);
+  if (!program) return true;
+  const QFileInfo file(QString::fromStdString(*program));
+  return !file.isFile() || !file.isExecutable();
 }
 
 }  // namespace win

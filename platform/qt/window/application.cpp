@@ -6,6 +6,7 @@
 #include "platform/frame_window.h"
 #include "platform/qt/window_host.h"
 #include "platform/session_end.h"
+#include "qt_translations.h"
 
 namespace win {
 
@@ -39,6 +40,7 @@ TApplication::TApplication(std::string_view name, int argc, char** argv)
   impl_->argv.push_back(nullptr);
   impl_->ownApplication = std::make_unique<QApplication>(impl_->argc, impl_->argv.data());
   PinDisplaySettingsAfterApplication();
+  InstallQtTranslations();
 }
 
 // The main window goes before the host application it lives in.

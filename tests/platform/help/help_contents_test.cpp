@@ -12,14 +12,22 @@
 namespace win::test {
 namespace {
 
-QStringList LinkedPages(const QString& contentsPath) {
-  QFile file(contentsPath);
+// The values of one attribute in a page, such as every href or src.
+QStringList AttributeValues(const QString& pagePath, const QString& attribute) {
+  QFile file(pagePath);
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QString html = QString::fromUtf8(file.readAll());
+  QStringList values;
+  for (const QRegularExpressionMatch& match :
+       QRegularExpression(attribute + QStringLiteral("=\"([^\"]+)\"")).globalMatch(html))
+    values << match.captured(1);
+  return values;
+}
+
+QStringList LinkedPages(const QString& contentsPath) {
   QStringList pages;
-  for (const QRegularExpressionMatch& link :
-       QRegularExpression(QStringLiteral("href=\"([^\"]+)\"")).globalMatch(html)) {
-    if (link.captured(1).endsWith(QStringLiteral(".html"))) pages << link.captured(1);
+  for (const QString& link : AttributeValues(contentsPath, QStringLiteral("href"))) {
+    if (link.endsWith(QStringLiteral(".html"))) pages << link;
   }
   pages.sort();
   return pages;
@@ -31,6 +39,20 @@ TEST(HelpContentsTest, LinksEveryTopicPageAndOnlyPagesThatExist) {
   topics.sort();
   ASSERT_FALSE(topics.isEmpty());
   EXPECT_EQ(LinkedPages(pages.filePath(QStringLiteral("index.html"))), topics);
+}
+
+// The sheet's layout, pasting the result back and the import's messages
+// each come with a picture, and every picture a page shows is there.
+TEST(HelpContentsTest, TopicsShowTheirPicturesFromTheHelpFolder) {
+  const QDir pages(SourcePagesFolder());
+  for (const char* topic : {"context_2.html", "context_7.html", "context_8.html"}) {
+    EXPECT_FALSE(AttributeValues(pages.filePath(topic), QStringLiteral("src")).isEmpty()) << topic;
+  }
+  for (const QString& page : pages.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+    for (const QString& picture : AttributeValues(pages.filePath(page), QStringLiteral("src")))
+      EXPECT_TRUE(QFile::exists(pages.filePath(picture)))
+          << page.toStdString() << ": " << picture.toStdString();
+  }
 }
 
 TEST(HelpContentsTest, BuildCopiesThePagesBesideTheProgram) {

@@ -17,13 +17,16 @@ TEST(HelpSearchTest, FindsTopicsByTheWordsOfTheirTitleAndText) {
   THelpSearch search;
   search.Load(SourcePagesFolder());
   const QString p2 = QStringLiteral("context_2.html"), p3 = QStringLiteral("context_3.html"),
-                p4 = QStringLiteral("context_4.html"), p6 = QStringLiteral("context_6.html");
+                p4 = QStringLiteral("context_4.html"), p6 = QStringLiteral("context_6.html"),
+                p7 = QStringLiteral("context_7.html"), p8 = QStringLiteral("context_8.html");
   const struct {
     const char* query;
     QStringList pages;
   } cases[] = {
       {"成績管理ソフト", {p4}},          // text of one page
       {"満点を越える", {p2}},            // text of another
+      {"クラス2", {p7}},                 // the sheet's layout
+      {"テキストのインポート", {p8}},    // pasting the result back
       {"入門", {p4}},                    // title; the contents page is not a topic
       {"人数分布ウィンドウ", {p4, p6}},  // two pages, in context order
       {"Ctrl+V", {p2, p4}},

@@ -20,6 +20,10 @@ TEST_P(QuoteExecArgumentTest, WritesWhatTheDesktopEntryRulesRead) {
   EXPECT_EQ(QuoteExecArgument(GetParam().path), GetParam().written);
 }
 
+TEST_P(QuoteExecArgumentTest, ReadsBackAsThePathBeforeTheFileCode) {
+  EXPECT_EQ(FirstExecArgument(GetParam().written + " %f"), GetParam().path);
+}
+
 // Reading undoes the string escapes (\\ → \) first, then the quoting.
 INSTANTIATE_TEST_SUITE_P(
     Paths, QuoteExecArgumentTest,
@@ -39,6 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(QuoteExecArgument, RefusesControlCharacters) {
   for (const char* path : {"/x/a\nb", "/x/a\tb", "/x/a\rb", "/x/a\x7F"})
     EXPECT_EQ(QuoteExecArgument(path), std::nullopt) << path;
+}
+
+TEST(FirstExecArgument, RefusesAnEmptyValueAndAnUnterminatedQuote) {
+  for (const char* value : {"", " %f", "\"/x/a b %f"})
+    EXPECT_EQ(FirstExecArgument(value), std::nullopt) << value;
 }
 
 }  // namespace

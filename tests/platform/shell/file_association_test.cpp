@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/shell.h"
 #include "xdg_home.h"
@@ -16,6 +18,20 @@ namespace {
 QByteArray Contents(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The .desktop files under the user's and the system's data folders that a
+// menu shows, by file name: those without NoDisplay=true.
+QStringList VisibleEntries(const QStringList& dataFolders) {
+  QStringList visible;
+  for (const QString& folder : dataFolders) {
+    QDirIterator it(folder + "/applications", {"*.desktop"}, QDir::Files);
+    while (it.hasNext()) {
+      const QString path = it.next();
+      if (!Contents(path).contains("\nNoDisplay=true\n")) visible << QFileInfo(path).fileName();
+    }
+  }
+  return visible;
 }
 
 class FileAssociationTest : public testing::Test {
@@ -34,8 +50,8 @@ TEST_F(FileAssociationTest, LevelFilesGetTheTypeAndOpenWithTheProgram) {
   EXPECT_EQ(test::RunForLine("xdg-mime", {"query", "filetype", levelFile}),
             "application/x-dazezed-define");
   EXPECT_EQ(test::RunForLine("xdg-mime", {"query", "default", "application/x-dazezed-define"}),
-            "dazezed.desktop");
-  EXPECT_EQ(FindExecutable(levelFile.toStdString()), "dazezed.desktop");
+            kOwnEntryName);
+  EXPECT_EQ(FindExecutable(levelFile.toStdString()), kOwnEntryName);
 }
 
 TEST_F(FileAssociationTest, WritesTheTypeTheEntryAndTheIcon) {
@@ -45,7 +61,7 @@ TEST_F(FileAssociationTest, WritesTheTypeTheEntryAndTheIcon) {
   EXPECT_TRUE(package.contains("<comment>ノクサデータ</comment>"));
   EXPECT_TRUE(package.contains("<glob pattern=\"*.nks\"/>"));
 
-  const QByteArray entry = Contents(Data("applications/dazezed.desktop"));
+  const QByteArray entry = Contents(Data("applications/dazezed-uninstalled.desktop"));
   EXPECT_TRUE(entry.startsWith("[Desktop Entry]\n"));
   EXPECT_TRUE(entry.contains("\nExec=\"/home/先生/my tools/dazezed\" %f\n"));
   EXPECT_TRUE(entry.contains("\nMimeType=application/x-dazezed-define;\n"));
@@ -59,7 +75,7 @@ TEST_F(FileAssociationTest, WritesTheTypeTheEntryAndTheIcon) {
 TEST_F(FileAssociationTest, WritingAgainReplacesTheEntry) {
   ASSERT_TRUE(RegisterFileAssociation("/old/dazezed", icon_));
   ASSERT_TRUE(RegisterFileAssociation("/new/dazezed", ""));
-  const QByteArray entry = Contents(Data("applications/dazezed.desktop"));
+  const QByteArray entry = Contents(Data("applications/dazezed-uninstalled.desktop"));
   EXPECT_TRUE(entry.contains("\nExec=/new/dazezed %f\n"));
   EXPECT_FALSE(entry.contains("/old/"));
 }
@@ -67,7 +83,7 @@ TEST_F(FileAssociationTest, WritingAgainReplacesTheEntry) {
 TEST_F(FileAssociationTest, FailuresAreReportedOnlyByTheResult) {
   EXPECT_FALSE(RegisterFileAssociation("/opt/bad\npath", icon_));
   EXPECT_FALSE(RegisterFileAssociation("/opt/\x90\xE6\x90\xB6/dazezed", icon_));  // CP932 bytes
-  EXPECT_FALSE(QFile::exists(Data("applications/dazezed.desktop")));
+  EXPECT_FALSE(QFile::exists(Data("applications/dazezed-uninstalled.desktop")));
 
   // A file where the data folder should be.
   const QString blocked = xdg_.Home() + "/not-a-folder";
@@ -75,6 +91,74 @@ TEST_F(FileAssociationTest, FailuresAreReportedOnlyByTheResult) {
   qputenv("XDG_DATA_HOME", blocked.toLocal8Bit());
   EXPECT_FALSE(RegisterFileAssociation("/opt/dazezed/dazezed", icon_));
 }
+
+// A package's launcher and MIME type in a system data folder of the test's own.
+class InstalledLauncherTest : public FileAssociationTest {
+ protected:
+  void SetUp() override {
+    FileAssociationTest::SetUp();
+    ASSERT_TRUE(system_.isValid());
+    xdg_.UseDataDirs(system_.path());
+    ASSERT_TRUE(QDir().mkpath(system_.filePath("applications")));
+    ASSERT_TRUE(test::WriteTextFile(system_.filePath("applications/dazezed.desktop"),
+                                    "[Desktop Entry]\nType=Application\nName=DAZEZED\n"
+                                    "Exec=dazezed %f\nMimeType=application/x-dazezed-define;\n"));
+  }
+  QStringList DataFolders() const { return {xdg_.DataHome(), system_.path()}; }
+
+  QTemporaryDir system_;
+};
+
+TEST_F(InstalledLauncherTest, InstalledProgramMakesTheLauncherTheOpenerAndWritesNoEntry) {
+  ASSERT_EQ(VisibleEntries(DataFolders()), QStringList{"dazezed.desktop"});
+  ASSERT_TRUE(RegisterInstalledAssociation());
+  EXPECT_EQ(test::RunForLine("xdg-mime", {"query", "default", "application/x-dazezed-define"}),
+            "dazezed.desktop");
+  EXPECT_FALSE(QFileInfo::exists(Data("applications")));
+  EXPECT_EQ(VisibleEntries(DataFolders()), QStringList{"dazezed.desktop"});
+}
+
+TEST_F(InstalledLauncherTest, ProgramFromItsFolderNeverShadowsTheLauncher) {
+  ASSERT_TRUE(RegisterFileAssociation("/opt/dazezed/dazezed", icon_));
+  EXPECT_FALSE(QFileInfo::exists(Data("applications/dazezed.desktop")));
+  EXPECT_TRUE(QFileInfo::exists(Data("applications/dazezed-uninstalled.desktop")));
+  EXPECT_EQ(VisibleEntries(DataFolders()), QStringList{"dazezed.desktop"});
+}
+
+struct TStaleCase {
+  const char* name;
+  const char* program;  // relative to the test's home; null: no entry written
+  bool executable;
+  bool stale;
+};
+
+void PrintTo(const TStaleCase& c, std::ostream* out) { *out << c.name; }
+
+class StaleEntryTest : public FileAssociationTest,
+                       public testing::WithParamInterface<TStaleCase> {};
+
+TEST_P(StaleEntryTest, IsStaleExactlyWhenItsProgramIsGone) {
+  const TStaleCase& c = GetParam();
+  const QString program = xdg_.Home() + "/program folder/dazezed";
+  ASSERT_TRUE(QDir().mkpath(xdg_.Home() + "/program folder"));
+  ASSERT_TRUE(test::WriteTextFile(program, "#!/bin/sh\n"));
+  if (c.executable) {
+    QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  if (c.program) {
+    ASSERT_TRUE(RegisterFileAssociation((xdg_.Home() + c.program).toStdString(), ""));
+  }
+  EXPECT_EQ(FileAssociationIsStale(), c.stale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, StaleEntryTest,
+    testing::Values(TStaleCase{"NoEntry", nullptr, true, false},
+                    TStaleCase{"ProgramInPlace", "/program folder/dazezed", true, false},
+                    TStaleCase{"ProgramMoved", "/moved folder/dazezed", true, true},
+                    TStaleCase{"ProgramNoLongerExecutable", "/program folder/dazezed", false,
+                               true}),
+    [](const testing::TestParamInfo<TStaleCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace win

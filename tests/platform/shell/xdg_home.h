@@ -25,6 +25,8 @@ class TXdgHome {
   QString DataHome() const { return data_.path(); }
   QString ConfigHome() const { return config_.path(); }
   QString Home() const { return home_.path(); }
+  // The system-wide data folders, as a package installs into /usr/share.
+  void UseDataDirs(const QString& folders) { Set("XDG_DATA_DIRS", folders.toLocal8Bit()); }
 
  private:
   void Set(const char* name, const QByteArray& value);

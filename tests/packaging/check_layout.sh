@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Checks an installed layout: the program folder with its marker, the links
+# in bin, the launcher (desktop-file-validate), the icons at every size, the
+# MIME type (read by update-mime-database), the AppStream file (appstreamcli
+# validate --no-net), the manual pages and the copyright file.
+# Usage: check_layout.sh ROOT PREFIX
+#   ROOT: where the files lie (a DESTDIR or an extracted package);
+#   PREFIX: the prefix they were installed for, such as /usr.
+set -euo pipefail
+
+root=$1 prefix=$2
+for tool in desktop-file-validate appstreamcli update-mime-database identify man; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+p=$root$prefix
+program=$p/lib/dazezed
+share=$p/share
+fail() { echo "layout: $*" >&2; exit 1; }
+
+[[ -f $program/dazezed.installed ]] || fail "no installed marker beside the program"
+for file in dazezed dazezed-sheet dazezed-clipboard-keeper; do
+  [[ -f $program/$file && -x $program/$file ]] || fail "$file is missing from the program folder"
+done
+for command in dazezed dazezed-sheet; do
+  [[ "$(readlink "$p/bin/$command")" == "../lib/dazezed/$command" ]] ||
+    fail "bin/$command is not the relative link to the program folder"
+done
+printf '題\n点\n100\n40\n60\n' | "$p/bin/dazezed-sheet" evaluate - >/dev/null ||
+  fail "dazezed-sheet does not run through its link"
+for file in dazezed.HLP/index.html dazezed.HLP/context_4.html dazezed.html orbel.gif \
+  software.gif mark.gif; do
+  [[ -f $program/$file ]] || fail "$file is missing from the program folder"
+done
+[[ ! -e $program/dazezed.NET ]] || fail "the support page is shipped under its hidden name"
+
+launcher=$share/applications/dazezed.desktop
+desktop-file-validate "$launcher" || fail "the launcher does not validate"
+grep -qx 'Exec=dazezed %f' "$launcher" || fail "the launcher's Exec is not 'dazezed %f'"
+grep -qx 'MimeType=application/x-dazezed-define;' "$launcher" || fail "the launcher has no MimeType"
+grep -q '^Name\[ja\]=' "$launcher" || fail "the launcher has no Japanese name"
+! grep -q '^NoDisplay=true' "$launcher" || fail "the launcher is hidden"
+
+for size in 16 24 32 48 64 128 256; do
+  for icon in apps/dazezed.png mimetypes/application-x-dazezed-define.png; do
+    file=$share/icons/hicolor/${size}x${size}/$icon
+    [[ "$(identify -format '%wx%h' "$file" 2>/dev/null)" == "${size}x${size}" ]] ||
+      fail "icon $file is missing or not $size pixels"
+  done
+done
+
+mime=$(mktemp -d)
+trap 'rm -rf "$mime"' EXIT
+mkdir "$mime/packages"
+cp "$share/mime/packages/dazezed.xml" "$mime/packages/"
+update-mime-database "$mime" >/dev/null 2>&1 || fail "update-mime-database refuses the MIME type"
+grep -q ':application/x-dazezed-define:\*\.nks$' "$mime/globs2" ||
+  fail "the MIME type does not claim *.nks"
+
+appstreamcli validate --no-net "$share/metainfo/dazezed.metainfo.xml" ||
+  fail "the AppStream file does not validate"
+grep -q '<summary xml:lang="ja">' "$share/metainfo/dazezed.metainfo.xml" ||
+  fail "the AppStream file has no Japanese summary"
+
+for page in dazezed dazezed-sheet; do
+  file=$share/man/man1/$page.1.gz
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" 2>&1 >/dev/null) ||
+    fail "man cannot show $file"
+  [[ -z "$warnings" ]] || fail "man warns about $file: $warnings"
+done
+grep -q 'Permission is hereby granted' "$share/doc/dazezed/copyright" ||
+  fail "the copyright file has no licence"
+echo "layout checked: $prefix"
