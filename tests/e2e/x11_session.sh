@@ -32,9 +32,15 @@ xvfb_pid=$!
 read -r -t 20 -u "$display_fd" number
 export DISPLAY=":$number"
 
-# Waits until a command succeeds, at most ten seconds.
+# Waits until a command succeeds, at most 30 seconds by the clock (not by a
+# count of tries: on a loaded machine one try of a screenshot check can take
+# a good part of a second).
 wait_for() {
-  for _ in $(seq 200); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
+  local deadline=$((SECONDS + 30))
+  while ((SECONDS < deadline)); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.05
+  done
   echo "timed out waiting for: $*" >&2
   return 1
 }
