@@ -1,0 +1,110 @@
+// Arbitrary bytes as what arrives on the single-instance socket, read frame
+// by frame as the socket reads them. A decoded frame lies within the bytes
+// that arrived, and encoding it again gives its body; the bytes arriving one
+// at a time give the same verdict as soon as it can be given and keep it;
+// past the longest frame the verdict is never "incomplete". The first bytes,
+// taken as a frame's fields, are encoded and decoded back unchanged.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "platform/instance_frame.h"
+
+namespace {
+
+using win::DecodeFrame;
+using win::EncodeFrame;
+using win::TFrameRead;
+using win::TInstanceFrame;
+
+constexpr std::size_t kLongestFrame = win::kFrameLengthSize + win::kFrameBodyCap;
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+bool SameFrame(const TInstanceFrame& a, const TInstanceFrame& b) {
+  return a.kind == b.kind && a.message == b.message && a.wParam == b.wParam && a.lParam == b.lParam;
+}
+
+void CheckComplete(std::string_view bytes, const TInstanceFrame& frame, std::size_t consumed) {
+  Check(consumed >= win::kFrameLengthSize + win::kFrameBodySize);
+  Check(consumed <= kLongestFrame && consumed <= bytes.size());
+  const std::string encoded = EncodeFrame(frame);
+  Check(encoded.size() == win::kFrameLengthSize + win::kFrameBodySize);
+  // The body as encoded; a longer body of a later version has more after it.
+  Check(bytes.substr(win::kFrameLengthSize, win::kFrameBodySize) ==
+        std::string_view(encoded).substr(win::kFrameLengthSize));
+}
+
+// The verdict on every prefix of `bytes`, as the bytes trickle in.
+void CheckArrivingByteByByte(std::string_view bytes, TFrameRead verdict,
+                             const TInstanceFrame& whole, std::size_t wholeConsumed) {
+  const std::size_t last = std::min(bytes.size(), kLongestFrame);
+  bool decided = false;
+  for (std::size_t n = 0; n <= last; ++n) {
+    TInstanceFrame frame;
+    std::size_t consumed = 0;
+    const TFrameRead read = DecodeFrame(bytes.substr(0, n), frame, consumed);
+    if (decided || read != TFrameRead::kIncomplete) {
+      Check(read == verdict);
+      decided = true;
+    }
+    if (read == TFrameRead::kComplete) Check(SameFrame(frame, whole) && consumed == wholeConsumed);
+  }
+  Check(decided || verdict == TFrameRead::kIncomplete);
+}
+
+// The frames of `bytes` one after the other; returns the verdict on the first.
+TFrameRead ReadStream(std::string_view bytes) {
+  TFrameRead first = TFrameRead::kIncomplete;
+  for (bool isFirst = true;; isFirst = false) {
+    TInstanceFrame frame;
+    std::size_t consumed = 0;
+    const TFrameRead read = DecodeFrame(bytes, frame, consumed);
+    if (isFirst) {
+      first = read;
+      CheckArrivingByteByByte(bytes, read, frame, consumed);
+    }
+    if (bytes.size() >= kLongestFrame) Check(read != TFrameRead::kIncomplete);
+    if (read != TFrameRead::kComplete) return first;
+    CheckComplete(bytes, frame, consumed);
+    bytes.remove_prefix(consumed);
+  }
+}
+
+template <typename T>
+T Field(const std::uint8_t* bytes, std::size_t& offset) {
+  T value;
+  std::memcpy(&value, bytes + offset, sizeof value);
+  offset += sizeof value;
+  return value;
+}
+
+// Kind, message, wParam and lParam from the first 21 bytes.
+void CheckEncodedFields(const std::uint8_t* bytes, std::size_t size) {
+  if (size < 21) return;
+  std::size_t offset = 1;
+  TInstanceFrame sent;
+  sent.kind = (bytes[0] & 1) ? win::TFrameKind::kReply : win::TFrameKind::kRequest;
+  sent.message = Field<std::uint32_t>(bytes, offset);
+  sent.wParam = Field<std::uint64_t>(bytes, offset);
+  sent.lParam = Field<std::int64_t>(bytes, offset);
+  const std::string encoded = EncodeFrame(sent);
+  TInstanceFrame received;
+  std::size_t consumed = 0;
+  Check(DecodeFrame(encoded, received, consumed) == TFrameRead::kComplete);
+  Check(consumed == encoded.size() && SameFrame(sent, received));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  ReadStream(std::string_view(reinterpret_cast<const char*>(bytes), size));
+  CheckEncodedFields(bytes, size);
+  return 0;
+}
