@@ -11,6 +11,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
   xvfb xauth xdotool xclip x11-utils imagemagick poppler-utils openbox
   xdg-utils shared-mime-info
+  libcsv-dev
 )
 
 missing=()
