@@ -13,6 +13,7 @@ packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick poppler-utils openbox
   xdg-utils shared-mime-info qt6-translations-l10n
   dpkg-dev lintian desktop-file-utils appstream
+  libcsv-dev
 )
 
 missing=()

@@ -2,9 +2,11 @@
 // error, and the result text in the input's encoding and line ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
+#include "case_names.h"
 #include "evaluate_command.h"
 #include "platform/encoding.h"
 #include "sheet_text.h"
@@ -120,6 +122,95 @@ TEST(EvaluateCommand, SheetFarBeyondTheRowLimitIsRefusedWithItsStatus) {
   EXPECT_EQ(fromStream.exitCode, kExitImportRefused);
   EXPECT_EQ(FirstLine(fromStream.err), refusal);
   EXPECT_EQ(fromStream.out, "");
+}
+
+// The sheet as CSV with every cell quoted, keeping its line ends; the
+// fixtures' cells hold no quote.
+std::string QuotedCsv(std::string_view sheet) {
+  std::string csv;
+  for (std::size_t start = 0; start < sheet.size();) {
+    std::size_t lf = std::min(sheet.find('\n', start), sheet.size());
+    std::string_view line = sheet.substr(start, lf - start);
+    const bool cr = line.ends_with('\r');
+    if (cr) line.remove_suffix(1);
+    csv += '"';
+    for (char c : line) csv += c == '\t' ? std::string("\",\"") : std::string(1, c);
+    csv += cr ? "\"\r" : "\"";
+    if (lf < sheet.size()) csv += '\n';
+    start = lf + 1;
+  }
+  return csv;
+}
+
+struct TCsvRun {
+  const char* name;
+  std::vector<std::string> args;
+  std::string input, result;
+};
+using case_names::PrintTo;
+
+class EvaluateCsv : public testing::TestWithParam<TCsvRun> {};
+
+TEST_P(EvaluateCsv, GivesTheResultOfTheTabSheet) {
+  TRun run = Evaluate(GetParam().args, GetParam().input);
+  EXPECT_EQ(run.exitCode, kExitOk) << run.err;
+  EXPECT_EQ(run.out, GetParam().result);
+}
+
+const std::string kSheetUtf8 = win::CrLfToLf(win::Cp932ToUtf8(kSheetCp932));
+const std::string kResultUtf8 = win::CrLfToLf(win::Cp932ToUtf8(kResultCp932));
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, EvaluateCsv,
+    testing::Values(TCsvRun{"Cp932WithCrLfOnStandardInput",
+                            {"--csv", "--levels", "5", "--level-file", kLevelFile, "-"},
+                            QuotedCsv(kSheetCp932),
+                            kResultCp932},
+                    TCsvRun{"Utf8WithBomAndLf",
+                            {"--csv", "--levels", "5", "--level-file", kLevelFile, "-"},
+                            "\xEF\xBB\xBF" + QuotedCsv(kSheetUtf8),
+                            kResultUtf8},
+                    TCsvRun{"ExactClipboardBytes",
+                            {"--csv", "--exact", "--levels", "5", "--level-file", kLevelFile, "-"},
+                            QuotedCsv(kSheetCp932),
+                            kResultCp932}),
+    case_names::ByName());
+
+TEST(EvaluateCommand, SampleCsvGivesTheSameResultAsTheTabSheet) {
+  const std::string samples = DAZEZED_SAMPLES;
+  TRun tab = Evaluate({"--levels", "5", samples + "/second_term_two_classes.txt"}, "");
+  TRun csv = Evaluate({"--levels", "5", samples + "/second_term_two_classes.csv"}, "");
+  ASSERT_EQ(tab.exitCode, kExitOk) << tab.err;
+  EXPECT_EQ(csv.exitCode, kExitOk) << csv.err;
+  EXPECT_EQ(csv.out, tab.out);
+}
+
+// Read as CSV, the TABs of its second line would be refused.
+TEST(EvaluateCommand, TabSheetNamedCsvWithATabOnItsFirstLineReadsAsATabSheet) {
+  const std::string sheet = "中間\t期末\n100\t100\n60\t70\n80\t95\n";
+  std::string path = testing::TempDir() + "tab_sheet_named.csv";
+  std::ofstream(path, std::ios::binary) << sheet;
+  TRun named = Evaluate({path}, "");
+  TRun piped = Evaluate({"-"}, sheet);
+  ASSERT_EQ(piped.exitCode, kExitOk) << piped.err;
+  EXPECT_EQ(named.exitCode, kExitOk) << named.err;
+  EXPECT_EQ(named.out, piped.out);
+}
+
+TEST(EvaluateCommand, CsvCellASheetCannotCarryExitsWith2NamingItsRowAndColumn) {
+  TRun lineBreak = Evaluate({"--csv", "-"}, "title\n100,\"50\n50\"\n");
+  EXPECT_EQ(lineBreak.exitCode, kExitUsage);
+  EXPECT_EQ(lineBreak.err,
+            "dazezed-sheet: standard input: row 2, column 2: the cell holds a line break, which a "
+            "score sheet cannot carry\n");
+  const std::string path = testing::TempDir() + "tab_in_a_cell.csv";
+  std::ofstream(path, std::ios::binary) << "title\n100,100\n50,\"5\t0\"\n";
+  TRun tab = Evaluate({path}, "");
+  EXPECT_EQ(tab.exitCode, kExitUsage);
+  EXPECT_EQ(tab.err, "dazezed-sheet: " + path +
+                         ": row 3, column 2: the cell holds a TAB, which a score sheet cannot "
+                         "carry\n");
+  EXPECT_EQ(tab.out, "");
 }
 
 }  // namespace

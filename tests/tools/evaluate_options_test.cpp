@@ -8,7 +8,7 @@ namespace {
 TEST(EvaluateOptions, AcceptsEveryOption) {
   std::string error;
   auto options = ParseEvaluateOptions({"--levels", "5", "--percent=20,30,20,10", "--empty-low", "1",
-                                       "--level-file", "a.nks", "--exact", "-"},
+                                       "--level-file", "a.nks", "--exact", "--csv", "-"},
                                       error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(options->levels, 5);
@@ -16,6 +16,7 @@ TEST(EvaluateOptions, AcceptsEveryOption) {
   EXPECT_EQ(options->emptyLow, 1);
   EXPECT_EQ(*options->levelFile, "a.nks");
   EXPECT_TRUE(options->exact);
+  EXPECT_TRUE(options->csv);
   EXPECT_EQ(options->input, "-");
 }
 
@@ -27,6 +28,7 @@ TEST(EvaluateOptions, DefaultsToTenLevels) {
   EXPECT_FALSE(options->percent);
   EXPECT_EQ(options->emptyLow, 0);
   EXPECT_FALSE(options->exact);
+  EXPECT_FALSE(options->csv);
 }
 
 TEST(EvaluateOptions, RefusesWithAReason) {

@@ -8,6 +8,7 @@
 
 #include "core/level_scale.h"
 #include "core/noks_data.h"
+#include "csv_sheet.h"
 #include "evaluate_options.h"
 #include "input_bytes.h"
 #include "platform/encoding.h"
@@ -28,6 +29,8 @@ std::optional<std::string> ReadInput(const std::string& input, std::istream& in,
   return bytes;
 }
 
+std::string InputName(const std::string& input) { return input == "-" ? "standard input" : input; }
+
 void ApplyLevelSet(TNoksData& data, const TEvaluateOptions& options) {
   SetDefaultLevelSet(data);
   data.levelCount = options.levels;
@@ -38,6 +41,16 @@ void ApplyLevelSet(TNoksData& data, const TEvaluateOptions& options) {
                       GivenShares(data.targetPercent[ScaleRow(levels)], levels).begin());
   }
   ComputeLevelOnePercent(data);
+}
+
+// A CSV input becomes the tab-separated sheet of its cells, in the encoding
+// and with the line ends it came in, so that the result text comes back as
+// for that sheet. A byte order mark is left out: the encoding found already
+// says UTF-8, and the sheet's conversion would drop the mark anyway.
+bool TakeCsvAsSheet(std::string& bytes, const TSheetEncoding& encoding, std::string& error) {
+  std::optional<std::string> sheet = CsvToSheetText(SheetHostText(bytes, encoding), error);
+  if (sheet) bytes = std::move(*sheet);
+  return sheet.has_value();
 }
 
 }  // namespace
@@ -57,6 +70,11 @@ int RunEvaluate(const std::vector<std::string>& args, std::istream& in, std::ost
   }
 
   TSheetEncoding encoding = DetectSheetEncoding(*bytes);
+  const bool csv = options->csv || ReadsAsCsv(options->input, *bytes);
+  if (csv && !TakeCsvAsSheet(*bytes, encoding, error)) {
+    err << "dazezed-sheet: " << InputName(options->input) << ": " << error << '\n';
+    return kExitUsage;
+  }
   TSheetClipboard clipboard(std::move(*bytes), options->exact, encoding);
   TStreamMessageBox messages(err);
   // The companion never saves a level file.

@@ -80,6 +80,8 @@ std::optional<TEvaluateOptions> ParseEvaluateOptions(const std::vector<std::stri
     const std::string& arg = args[i];
     if (arg == "--exact") {
       options.exact = true;
+    } else if (arg == "--csv") {
+      options.csv = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
       std::size_t eq = arg.find('=');
       std::string name = arg.substr(0, eq);

@@ -11,6 +11,7 @@ struct TEvaluateOptions {
   int emptyLow = 0;
   std::optional<std::string> levelFile;
   bool exact = false;
+  bool csv = false;   // read the input as CSV whatever its name
   std::string input;  // a path, or "-" for standard input
 };
 
@@ -21,4 +22,4 @@ std::optional<TEvaluateOptions> ParseEvaluateOptions(const std::vector<std::stri
 
 inline constexpr const char* kEvaluateUsage =
     "usage: dazezed-sheet evaluate [--levels 10|5] [--percent P2,...,PL] [--empty-low N]\n"
-    "                              [--level-file PATH] [--exact] FILE|-\n";
+    "                              [--level-file PATH] [--exact] [--csv] FILE|-\n";
