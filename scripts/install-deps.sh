@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   qt6-base-dev qt6-base-dev-tools libxkbcommon-dev libgl-dev libxcb1-dev
+  libx11-dev libxdamage-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
   xvfb xauth xdotool xclip x11-utils imagemagick poppler-utils openbox
   xdg-utils shared-mime-info qt6-translations-l10n

@@ -1,44 +1,75 @@
 #include "instance_connection.h"
 
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <cerrno>
 
 #include "private_folder.h"
 
 namespace win {
+namespace {
 
-TInstanceConnection::TInstanceConnection(QLocalSocket* socket,
+// Larger than a frame at its cap; garbage is judged a piece at a time.
+constexpr std::size_t kReadPiece = 256;
+
+}  // namespace
+
+TInstanceConnection::TInstanceConnection(TSocketFd socket,
                                          std::chrono::milliseconds silentPeerTimeout,
                                          std::vector<unsigned> messages, TRequestSink sink,
                                          QObject* parent)
-    : QObject(parent), socket_(socket), messages_(std::move(messages)), sink_(std::move(sink)) {
-  socket_->setParent(this);
-  connect(socket_, &QLocalSocket::disconnected, this, &QObject::deleteLater);
-  if (!PeerIsThisUser(static_cast<int>(socket_->socketDescriptor()))) {
+    : QObject(parent),
+      socket_(std::move(socket)),
+      readable_(socket_.Get(), QSocketNotifier::Read),
+      writable_(socket_.Get(), QSocketNotifier::Write),
+      messages_(std::move(messages)),
+      sink_(std::move(sink)) {
+  writable_.setEnabled(false);
+  if (!PeerIsThisUser(socket_.Get())) {
     Drop();
     return;
   }
   silence_.setSingleShot(true);
   silence_.setInterval(silentPeerTimeout);
   connect(&silence_, &QTimer::timeout, this, &TInstanceConnection::Drop);
-  connect(socket_, &QLocalSocket::readyRead, this, &TInstanceConnection::ReadFrames);
+  connect(&readable_, &QSocketNotifier::activated, this, &TInstanceConnection::OnReadable);
+  connect(&writable_, &QSocketNotifier::activated, this, &TInstanceConnection::WritePending);
   silence_.start();
-  ReadFrames();
-  // A peer that wrote and closed before we got here sends no disconnected().
-  if (socket_->state() == QLocalSocket::UnconnectedState) deleteLater();
 }
 
 void TInstanceConnection::Reply(std::uint32_t message, std::int64_t result) {
+  if (!socket_) return;
   awaitingReply_ = false;
-  const std::string bytes = EncodeFrame({TFrameKind::kReply, message, 0, result});
-  socket_->write(bytes.data(), static_cast<qint64>(bytes.size()));
-  socket_->flush();
+  unsent_ += EncodeFrame({TFrameKind::kReply, message, 0, result});
+  WritePending();
+  if (!socket_) return;
   silence_.start();
   ReadFrames();
 }
 
+void TInstanceConnection::OnReadable() {
+  const bool open = ReadArrived();
+  if (socket_) ReadFrames();
+  // The frames that came before the end are still served; the reply is not.
+  if (!open && socket_) Drop();
+}
+
+// False when the peer has closed its end or the connection broke.
+bool TInstanceConnection::ReadArrived() {
+  char piece[kReadPiece];
+  for (;;) {
+    const ssize_t got = recv(socket_.Get(), piece, sizeof piece, 0);
+    if (got > 0) {
+      buffer_.append(piece, static_cast<std::size_t>(got));
+      return true;
+    }
+    if (got < 0 && errno == EINTR) continue;
+    return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+  }
+}
+
 void TInstanceConnection::ReadFrames() {
-  const QByteArray arrived = socket_->readAll();
-  buffer_.append(arrived.constData(), static_cast<std::size_t>(arrived.size()));
   // One request at a time per peer, as SendMessage blocks its sender; more
   // than one frame ahead of the reply is a peer that does not wait.
   if (awaitingReply_) {
@@ -67,9 +98,21 @@ void TInstanceConnection::ReadFrames() {
   sink_(this, frame);
 }
 
+void TInstanceConnection::WritePending() {
+  const long sent = SendSome(socket_.Get(), unsent_);
+  if (sent < 0) {
+    Drop();
+    return;
+  }
+  unsent_.erase(0, static_cast<std::size_t>(sent));
+  writable_.setEnabled(!unsent_.empty());
+}
+
 void TInstanceConnection::Drop() {
   silence_.stop();
-  socket_->abort();
+  readable_.setEnabled(false);
+  writable_.setEnabled(false);
+  socket_.Reset();
   deleteLater();
 }
 

@@ -3,14 +3,15 @@
 // to each request once the server has handled it.
 #pragma once
 
-#include <QLocalSocket>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "local_socket.h"
 #include "platform/instance_frame.h"
 
 namespace win {
@@ -21,22 +22,28 @@ class TInstanceConnection : public QObject {
  public:
   using TRequestSink = std::function<void(TInstanceConnection*, const TInstanceFrame&)>;
 
-  // Takes ownership of `socket`; deletes itself when the peer is gone. Only
+  // Takes the accepted socket; deletes itself when the peer is gone. Only
   // requests for one of `messages` reach the sink; any other drops the peer.
-  TInstanceConnection(QLocalSocket* socket, std::chrono::milliseconds silentPeerTimeout,
+  TInstanceConnection(TSocketFd socket, std::chrono::milliseconds silentPeerTimeout,
                       std::vector<unsigned> messages, TRequestSink sink, QObject* parent);
 
   void Reply(std::uint32_t message, std::int64_t result);
 
  private:
+  void OnReadable();
+  bool ReadArrived();
   void ReadFrames();
+  void WritePending();
   void Drop();
 
-  QLocalSocket* socket_;
+  TSocketFd socket_;
+  QSocketNotifier readable_;
+  QSocketNotifier writable_;
   QTimer silence_;
   std::vector<unsigned> messages_;
   TRequestSink sink_;
   std::string buffer_;
+  std::string unsent_;
   bool awaitingReply_ = false;
 };
 

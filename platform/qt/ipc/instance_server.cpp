@@ -1,5 +1,7 @@
 #include "instance_server.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 
 namespace win {
@@ -16,15 +18,28 @@ TInstanceServer::TInstanceServer(TInstanceCallbacks callbacks, QObject* parent)
   recheck_.setSingleShot(true);
   recheck_.setInterval(kRecheckInterval);
   connect(&recheck_, &QTimer::timeout, this, &TInstanceServer::HandleNext);
-  connect(&server_, &QLocalServer::newConnection, this, &TInstanceServer::Accept);
 }
 
-bool TInstanceServer::Listen(const QString& socketPath) { return server_.listen(socketPath); }
+TInstanceServer::~TInstanceServer() {
+  if (!listener_) return;
+  incoming_.reset();
+  listener_.Reset();
+  unlink(socketPath_.c_str());
+}
+
+bool TInstanceServer::Listen(const std::string& socketPath) {
+  listener_ = ListenLocal(socketPath);
+  if (!listener_) return false;
+  socketPath_ = socketPath;
+  incoming_ = std::make_unique<QSocketNotifier>(listener_.Get(), QSocketNotifier::Read);
+  connect(incoming_.get(), &QSocketNotifier::activated, this, &TInstanceServer::Accept);
+  return true;
+}
 
 void TInstanceServer::Accept() {
-  while (QLocalSocket* socket = server_.nextPendingConnection()) {
+  while (TSocketFd socket = AcceptLocal(listener_.Get())) {
     new TInstanceConnection(
-        socket, callbacks_.silentPeerTimeout, callbacks_.messages,
+        std::move(socket), callbacks_.silentPeerTimeout, callbacks_.messages,
         [this](TInstanceConnection* peer, const TInstanceFrame& request) {
           Enqueue(peer, request);
         },

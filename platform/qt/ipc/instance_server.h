@@ -3,14 +3,16 @@
 // at a time, replying when the handler has returned.
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
 #include <QPointer>
-#include <QString>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <deque>
+#include <memory>
+#include <string>
 
 #include "instance_connection.h"
+#include "local_socket.h"
 #include "platform/single_instance.h"
 
 namespace win {
@@ -20,8 +22,11 @@ class TInstanceServer : public QObject {
 
  public:
   explicit TInstanceServer(TInstanceCallbacks callbacks, QObject* parent = nullptr);
+  // Closes the socket and removes its file.
+  ~TInstanceServer() override;
 
-  bool Listen(const QString& socketPath);
+  // Listens at `socketPath`, where no file may be.
+  bool Listen(const std::string& socketPath);
 
  private:
   struct TPending {
@@ -35,7 +40,9 @@ class TInstanceServer : public QObject {
   bool AtTopLevel() const;
 
   TInstanceCallbacks callbacks_;
-  QLocalServer server_;
+  std::string socketPath_;
+  TSocketFd listener_;
+  std::unique_ptr<QSocketNotifier> incoming_;
   std::deque<TPending> pending_;
   QTimer recheck_;
   bool handling_ = false;

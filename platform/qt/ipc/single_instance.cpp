@@ -1,9 +1,12 @@
 #include "platform/single_instance.h"
 
-#include <QLocalSocket>
+#include <unistd.h>
+
 #include <QLockFile>
+#include <QString>
 
 #include "instance_server.h"
+#include "local_socket.h"
 #include "private_folder.h"
 
 namespace win {
@@ -15,7 +18,7 @@ constexpr std::chrono::milliseconds kProbeWait{2000};
 class TClaimedInstance : public TSingleInstance {
  public:
   explicit TClaimedInstance(TInstanceCallbacks callbacks) : server_(std::move(callbacks)) {}
-  bool Listen(const QString& path) { return server_.Listen(path); }
+  bool Listen(const std::string& path) { return server_.Listen(path); }
 
  private:
   TInstanceServer server_;
@@ -23,16 +26,9 @@ class TClaimedInstance : public TSingleInstance {
 
 // Whether a live server answers at `path`. A socket file without a listener
 // refuses the connection; only then may it be replaced.
-bool SomeoneListens(const QString& path) {
-  QLocalSocket probe;
-  probe.connectToServer(path);
-  if (probe.waitForConnected(static_cast<int>(kProbeWait.count()))) {
-    probe.abort();
-    return true;
-  }
-  const auto error = probe.error();
-  return error != QLocalSocket::ServerNotFoundError &&
-         error != QLocalSocket::ConnectionRefusedError;
+bool SomeoneListens(const std::string& path) {
+  int error = 0;
+  return ConnectLocal(path, kProbeWait, error) || !NoListener(error);
 }
 
 }  // namespace
@@ -54,17 +50,16 @@ std::unique_ptr<TSingleInstance> TSingleInstance::Claim(std::string_view classNa
   result = TClaimOutcome::kUnavailable;
   const std::optional<std::string> path = InstanceSocketPath(className);
   if (!path) return nullptr;
-  const QString socketPath = QString::fromStdString(*path);
   // Two starts at once must not both listen: probe and listen under a lock.
-  QLockFile lock(socketPath + QStringLiteral(".lock"));
+  QLockFile lock(QString::fromStdString(*path + ".lock"));
   if (!lock.tryLock(kLockWait)) return nullptr;
-  if (SomeoneListens(socketPath)) {
+  if (SomeoneListens(*path)) {
     result = TClaimOutcome::kAnotherInstanceRuns;
     return nullptr;
   }
-  QLocalServer::removeServer(socketPath);
+  unlink(path->c_str());
   auto instance = std::make_unique<TClaimedInstance>(std::move(callbacks));
-  if (!instance->Listen(socketPath)) return nullptr;
+  if (!instance->Listen(*path)) return nullptr;
   result = TClaimOutcome::kClaimed;
   return instance;
 }

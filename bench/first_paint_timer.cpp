@@ -1,0 +1,143 @@
+// Times a program from its exec to the first paint of its first top-level
+// window, seen from outside through the X Damage extension, and reads its
+// peak memory (VmHWM) and the processor time its threads have used by then,
+// which a busy machine changes less than the time on the clock. Prints
+// "<milliseconds> <VmHWM in KiB> <processor milliseconds>" and ends the
+// program. Usage: first_paint_timer [-v] PROGRAM [ARGUMENTS...]
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <string>
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+constexpr auto kGiveUpAfter = std::chrono::seconds(60);
+
+// A window can be gone before the damage on it is made; that is no fault.
+int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+long PeakMemoryKiB(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  return -1;
+}
+
+// The run time of every thread still alive, from the scheduler's counters.
+double ProcessorMilliseconds(pid_t pid) {
+  std::error_code error;
+  long long nanoseconds = 0;
+  const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+  for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+    std::ifstream schedstat(task.path() / "schedstat");
+    long long running = 0;
+    if (schedstat >> running) nanoseconds += running;
+  }
+  return static_cast<double>(nanoseconds) / 1e6;
+}
+
+double MillisecondsSince(TClock::time_point start) {
+  return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
+}
+
+struct TWatch {
+  Display* display;
+  int damageEvent;
+  bool verbose;
+  TClock::time_point start;
+  std::set<Window> topLevels;
+  std::set<Window> mapped;
+};
+
+// Handles one event; true once a mapped top-level window has been drawn on.
+bool IsFirstPaint(TWatch& watch, const XEvent& event) {
+  if (event.type == CreateNotify && !event.xcreatewindow.override_redirect) {
+    XDamageCreate(watch.display, event.xcreatewindow.window, XDamageReportNonEmpty);
+    watch.topLevels.insert(event.xcreatewindow.window);
+  } else if (event.type == MapNotify && watch.topLevels.count(event.xmap.window) != 0) {
+    watch.mapped.insert(event.xmap.window);
+    if (watch.verbose) std::cerr << "mapped at " << MillisecondsSince(watch.start) << " ms\n";
+  } else if (event.type == watch.damageEvent + XDamageNotify) {
+    const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+    if (watch.verbose)
+      std::cerr << "damage " << damage.area.width << "x" << damage.area.height << " at "
+                << MillisecondsSince(watch.start) << " ms\n";
+    if (watch.mapped.count(damage.drawable) != 0) return true;
+    XDamageSubtract(watch.display, damage.damage, None, None);
+  }
+  return false;
+}
+
+bool WaitForEvent(Display* display) {
+  if (XPending(display) > 0) return true;
+  pollfd connection{ConnectionNumber(display), POLLIN, 0};
+  return poll(&connection, 1, 1000) > 0 || XPending(display) > 0;
+}
+
+pid_t Launch(char** argv) {
+  const pid_t child = fork();
+  if (child == 0) {
+    execvp(argv[0], argv);
+    std::perror(argv[0]);
+    _exit(127);
+  }
+  return child;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool verbose = argc > 1 && std::strcmp(argv[1], "-v") == 0;
+  char** program = argv + 1 + (verbose ? 1 : 0);
+  if (*program == nullptr) {
+    std::cerr << "usage: first_paint_timer [-v] PROGRAM [ARGUMENTS...]\n";
+    return 2;
+  }
+  Display* display = XOpenDisplay(nullptr);
+  int damageEvent = 0, damageError = 0;
+  if (display == nullptr || !XDamageQueryExtension(display, &damageEvent, &damageError)) {
+    std::cerr << "first_paint_timer: no X display with the Damage extension\n";
+    return 2;
+  }
+  XSetErrorHandler(IgnoreXErrors);
+  XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+  XSync(display, False);
+
+  TWatch watch{display, damageEvent, verbose, TClock::now(), {}, {}};
+  const pid_t child = Launch(program);
+  bool painted = false;
+  while (!painted && TClock::now() - watch.start < kGiveUpAfter) {
+    if (waitpid(child, nullptr, WNOHANG) == child) {
+      std::cerr << "first_paint_timer: " << *program << " ended before it painted\n";
+      return 1;
+    }
+    if (!WaitForEvent(display)) continue;
+    XEvent event;
+    XNextEvent(display, &event);
+    painted = IsFirstPaint(watch, event);
+  }
+  const double elapsed = MillisecondsSince(watch.start);
+  const long peak = PeakMemoryKiB(child);
+  const double processor = ProcessorMilliseconds(child);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  XCloseDisplay(display);
+  if (!painted) {
+    std::cerr << "first_paint_timer: no paint within " << kGiveUpAfter.count() << " s\n";
+    return 1;
+  }
+  std::printf("%.2f %ld %.2f\n", elapsed, peak, processor);
+  return 0;
+}
