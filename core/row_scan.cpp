@@ -140,6 +140,47 @@ std::size_t WalkCell(std::string_view text, std::size_t i, bool stopAtLf, TRowMa
   return i;
 }
 
+// The usual run of test cells, each a whole number of up to four digits and
+// its TAB: read in a tight loop, with the same sum TCellTally::Add keeps. At
+// most kColumnLimit such cells fit in a row, and from a sum below
+// kShortSumStart they cannot reach the exact limit, so no cell needs the
+// check. Steps `i` and `column` past the cells taken; stops, with nothing
+// done, at any other cell.
+constexpr std::size_t kShortDigits = 4;
+constexpr long long kShortSumStart = TCellTally::kExactFloatLimit - kColumnLimit * 9999LL;
+
+void TakeShortScores(std::string_view text, std::size_t& i, int& column, bool checkScores,
+                     const int* testColumn, const int* columnFullMark, TCellTally& tally) {
+  if (!tally.exactWhole || tally.wholeSum >= kShortSumStart) return;
+  const std::size_t n = text.size();
+  if (n <= kShortDigits) return;
+  // Below this the digits and the byte after them lie within the text.
+  const std::size_t atLimit = n - kShortDigits;
+  std::size_t at = i;
+  int c = column;
+  long long sum = tally.wholeSum;
+  bool exceeds = false;
+  while (c < kColumnLimit && testColumn[c] == 1 && at < atLimit) {
+    const char* cell = text.data() + at;
+    std::size_t length = 0;
+    int run = 0;
+    for (unsigned digit = 0;
+         length < kShortDigits && (digit = static_cast<unsigned char>(cell[length]) - 0x30u) <= 9;
+         ++length) {
+      run = run * 10 + static_cast<int>(digit);
+    }
+    if (length == 0 || cell[length] != '\t') break;
+    sum += run;
+    exceeds |= run > columnFullMark[c];
+    at += length + 1;
+    ++c;
+  }
+  i = at;
+  column = c;
+  tally.wholeSum = sum;
+  if (checkScores && exceeds) tally.exceedsFullMark = true;
+}
+
 // Reads the number that starts a test cell at `i` into the tally; returns
 // where the number ends.
 std::size_t ReadTestCell(std::string_view text, std::size_t i, bool checkScores, int fullMark,
@@ -162,6 +203,9 @@ TRowScan ScanRow(std::string_view text, std::size_t start, bool stopAtLf, bool c
   for (int column = 0;; ++column) {
     // `i` starts cell `column`. A test cell's number is read where it starts;
     // its digits are the row's digits, and no keyword can begin inside it.
+    const int firstColumn = column;
+    TakeShortScores(text, i, column, checkScores, testColumn, columnFullMark, tally);
+    if (column != firstColumn) marks.hasDigit = true;
     if (column < kColumnLimit && testColumn[column] == 1) {
       if (i < n && sjis::IsDigit(text[i])) {
         i = ReadTestCell(text, i, checkScores, columnFullMark[column], tally);
