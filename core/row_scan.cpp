@@ -115,7 +115,12 @@ std::size_t WalkCell(std::string_view text, std::size_t i, bool stopAtLf, TRowMa
   while (i < n) {
     const TByteClass byteClass = kByteClasses[static_cast<unsigned char>(text[i])];
     if (byteClass == kPlain) {
-      i = SkipPlainBytes(text, i + 1);
+      // Two plain bytes start a run worth taking a word at a time; a lone
+      // one, such as the CR before an LF, is not.
+      ++i;
+      if (i < n && kByteClasses[static_cast<unsigned char>(text[i])] == kPlain) {
+        i = SkipPlainBytes(text, i + 1);
+      }
       continue;
     }
     // The usual double-byte character; a lead byte at the very end stands alone.
