@@ -88,7 +88,7 @@ class TRatioReporter : public benchmark::ConsoleReporter {
     if (cycle == secondsPerIteration_.end() || pass == secondsPerIteration_.end()) return;
     GetOutputStream() << std::fixed << std::setprecision(1) << "sheet: " << Sheet().size()
                       << " bytes\ncycle / plain pass: " << cycle->second / pass->second
-                      << " (aim: at most 10)\n";
+                      << " (aim: at most 8)\n";
   }
 
  private:

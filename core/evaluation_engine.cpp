@@ -52,13 +52,14 @@ void TNoksData::ProposeBoundaries() {
   for (int k = i; k >= 0; --k) upperBound[k] = -1;
 }
 
+// The level above the highest bound below the total; searched from the top,
+// so bounds out of order give the same level as a walk from the bottom would.
 int TNoksData::LevelOf(float total, int kind) const {
   if (kind != kEvaluatedRow) return 0;
-  int level = 1;
-  for (int i = 1; i < Levels(); ++i) {
-    if (static_cast<double>(upperBound[i]) < static_cast<double>(total)) level = i + 1;
+  for (int i = Levels() - 1; i >= 1; --i) {
+    if (static_cast<double>(upperBound[i]) < static_cast<double>(total)) return i + 1;
   }
-  return level;
+  return 1;
 }
 
 void TNoksData::CountLevels() {

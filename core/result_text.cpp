@@ -1,5 +1,7 @@
 // The result text: evaluations aligned line for line with the imported sheet,
 // per-class summaries appended to the lines, and the closing totals.
+#include <charconv>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,17 @@ struct TClassTally {
   int evaluated = 0;
   float evaluationSum = 0.0f;
 };
+
+// "\r\n%d\t%d": an evaluated row's raw total and level, the hottest line,
+// formatted in place and appended at once.
+void AppendEvaluatedRow(std::string& out, int total, int level) {
+  constexpr std::size_t kIntChars = 11;  // "-2147483648"
+  char line[2 * kIntChars + 3] = {'\r', '\n'};
+  char* end = std::to_chars(line + 2, line + 2 + kIntChars, total).ptr;
+  *end++ = '\t';
+  end = std::to_chars(end, std::end(line), level).ptr;
+  out.append(line, end);
+}
 
 void AppendInt(std::string& out, int value) {
   out += '\t';
@@ -51,10 +64,7 @@ std::string TNoksData::BuildResultText() const {
     switch (rowKind[i]) {
       case kEvaluatedRow: {
         int level = LevelOf(rawTotal[i], kEvaluatedRow);
-        // "\r\n%d\t%d": the raw total and the level, on the hottest path.
-        out += "\r\n";
-        AppendDecimal(out, TruncToInt(rawTotal[i]));
-        AppendInt(out, level);
+        AppendEvaluatedRow(out, TruncToInt(rawTotal[i]), level);
         ++tally.perLevel[level];
         ++tally.evaluated;
         tally.evaluationSum += static_cast<float>(level);

@@ -1,8 +1,10 @@
 // One pass over a score-sheet row: its kind, its raw total and whether a test
-// cell holds more than its column's full mark. A row is read once, character
-// by character, Shift-JIS aware; matching "END" in any letter case is the same
-// as upper-casing the row's ASCII letters and then searching it, because a
-// second byte is never upper-cased and never starts a match.
+// cell holds more than its column's full mark. A row is read once, Shift-JIS
+// aware: character by character where a byte matters (a lead byte, TAB, LF, a
+// digit, 'E' or 'e'), eight bytes at a time over runs of other ASCII bytes,
+// which are one-byte characters. Matching "END" in any letter case is the
+// same as upper-casing the row's ASCII letters and then searching it, because
+// a second byte is never upper-cased and never starts a match.
 #pragma once
 
 #include <string_view>

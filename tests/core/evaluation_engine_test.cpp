@@ -145,6 +145,19 @@ TEST(LevelOf, ComparesTotalsWithBoundsAsFloatingPoint) {
   EXPECT_EQ(f.data.LevelOf(95.0f, kClassSeparatorRow), 0);
 }
 
+// Bounds a level file may bring in any order: the level is the one above
+// the highest-numbered bound below the total, not above the largest bound.
+TEST(LevelOf, BoundsOutOfOrderGiveTheLevelAboveTheHighestBoundBelow) {
+  TRecordFixture f(5);
+  const int bounds[] = {-1, 50, 30, 70, 60, 100};
+  std::copy(std::begin(bounds), std::end(bounds), f.data.upperBound);
+  EXPECT_EQ(f.data.LevelOf(20.0f, kEvaluatedRow), 1);
+  EXPECT_EQ(f.data.LevelOf(40.0f, kEvaluatedRow), 3);
+  EXPECT_EQ(f.data.LevelOf(55.0f, kEvaluatedRow), 3);
+  EXPECT_EQ(f.data.LevelOf(65.0f, kEvaluatedRow), 5);
+  EXPECT_EQ(f.data.LevelOf(75.0f, kEvaluatedRow), 5);
+}
+
 TEST(CountLevels, UnevaluatedAndSeparatorRowsGoToEntryZero) {
   TRecordFixture f(5);
   f.Import(ReadTestData("two_classes_sheet.cp932.txt"));
