@@ -1,6 +1,6 @@
 # Install rules: `cmake --install build --prefix P` lays the program out for
 # P = /usr, /usr/local or ~/.local. The program folder P/lib/dazezed holds
-# the executables, the help pages, the support page and the marker by which
+# the executables, the printing module, the help pages, the support page and the marker by which
 # the program knows it is installed; P/bin holds links to it. The launcher,
 # the MIME type, the icons, the AppStream file and the manual pages go where
 # the desktop looks for them.
@@ -16,6 +16,11 @@ file(MAKE_DIRECTORY ${dazezed_install_dir})
 
 install(TARGETS dazezed dazezed-sheet dazezed-clipboard-keeper
   RUNTIME DESTINATION ${dazezed_program_dir})
+# The printing module, loaded from the program's folder on the first print;
+# a private module, not a library for others to link, so no SONAME.
+install(TARGETS dazezed-printing
+  LIBRARY DESTINATION ${dazezed_program_dir}
+  PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/help/
   DESTINATION ${dazezed_program_dir}/dazezed.HLP)
 # The support page goes in under the name it has while the program runs: an
