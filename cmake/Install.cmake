@@ -1,9 +1,10 @@
 # Install rules: `cmake --install build --prefix P` lays the program out for
 # P = /usr, /usr/local or ~/.local. The program folder P/lib/dazezed holds
-# the executables, the printing module, the help pages, the support page and the marker by which
-# the program knows it is installed; P/bin holds links to it. The launcher,
-# the MIME type, the icons, the AppStream file and the manual pages go where
-# the desktop looks for them.
+# the executables, the printing module, the help pages, the support page and
+# the marker by which the program knows it is installed; P/bin holds links
+# to it. The launcher, the MIME type, the icons, the AppStream file and the
+# manual pages go where the desktop looks for them; the package's lintian
+# overrides where lintian looks for them.
 if(NOT DAZEZED_GUI)
   return()
 endif()
@@ -63,6 +64,8 @@ string(REGEX REPLACE "\n\n" "\n.\n" license_text "${license_text}")
 string(REPLACE "\n" "\n " license_text " ${license_text}")
 configure_file(${dazezed_packaging_dir}/copyright.in ${dazezed_install_dir}/copyright @ONLY)
 install(FILES ${dazezed_install_dir}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${dazezed_packaging_dir}/dazezed.lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME dazezed)
 
 # Manual pages and the changelog compressed as Debian wants them, without a
 # time stamp so that the package is the same on every build.
