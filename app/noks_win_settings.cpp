@@ -107,9 +107,13 @@ TSettingsValues TNoksWin::CollectSettings() const {
 }
 
 void TNoksWin::WriteSettings() {
+  // A file that is not written asks no printer for its lines.
+  if (start_.preview || settingsPath.empty()) {
+    printer.reset();
+    return;
+  }
   TSettingsValues values = CollectSettings();
   printer.reset();
-  if (start_.preview || settingsPath.empty()) return;
   // Line 31 becomes the folder of line 26 in FormatSettings. Nothing about the settings file is
   // ever reported.
   ReplaceFileContents(settingsPath, FormatSettings(values, core_texts::kProgramTitle));

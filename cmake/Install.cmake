@@ -1,9 +1,10 @@
 # Install rules: `cmake --install build --prefix P` lays the program out for
 # P = /usr, /usr/local or ~/.local. The program folder P/lib/dazezed holds
-# the executables, the help pages, the support page and the marker by which
-# the program knows it is installed; P/bin holds links to it. The launcher,
-# the MIME type, the icons, the AppStream file and the manual pages go where
-# the desktop looks for them.
+# the executables, the printing module, the help pages, the support page and
+# the marker by which the program knows it is installed; P/bin holds links
+# to it. The launcher, the MIME type, the icons, the AppStream file and the
+# manual pages go where the desktop looks for them; the package's lintian
+# overrides where lintian looks for them.
 if(NOT DAZEZED_GUI)
   return()
 endif()
@@ -16,6 +17,11 @@ file(MAKE_DIRECTORY ${dazezed_install_dir})
 
 install(TARGETS dazezed dazezed-sheet dazezed-clipboard-keeper
   RUNTIME DESTINATION ${dazezed_program_dir})
+# The printing module, loaded from the program's folder on the first print;
+# a private module, not a library for others to link, so no SONAME.
+install(TARGETS dazezed-printing
+  LIBRARY DESTINATION ${dazezed_program_dir}
+  PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/help/
   DESTINATION ${dazezed_program_dir}/dazezed.HLP)
 # The support page goes in under the name it has while the program runs: an
@@ -58,6 +64,8 @@ string(REGEX REPLACE "\n\n" "\n.\n" license_text "${license_text}")
 string(REPLACE "\n" "\n " license_text " ${license_text}")
 configure_file(${dazezed_packaging_dir}/copyright.in ${dazezed_install_dir}/copyright @ONLY)
 install(FILES ${dazezed_install_dir}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${dazezed_packaging_dir}/dazezed.lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME dazezed)
 
 # Manual pages and the changelog compressed as Debian wants them, without a
 # time stamp so that the package is the same on every build.

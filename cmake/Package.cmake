@@ -2,7 +2,9 @@
 # the install rules, for the prefix /usr. The desktop database, the MIME
 # cache, the icon cache and the manual-page index are refreshed by the
 # triggers that desktop-file-utils, shared-mime-info, the icon theme and
-# man-db hold on their folders, so the package needs no maintainer scripts.
+# man-db hold on their folders. The only maintainer scripts are the ldconfig
+# calls CPack adds for the printing module (see
+# packaging/dazezed.lintian-overrides).
 if(NOT DAZEZED_GUI)
   return()
 endif()

@@ -23,28 +23,31 @@ inline constexpr int SP_OUTOFMEMORY = -5;
 class TPrinter {
  public:
   // The default printer with its own paper size and orientation; A4 portrait
-  // when no printer is set up at all.
+  // when no printer is set up at all. The print system is asked only when
+  // one of them is first needed: the codes set before a print are kept as
+  // numbers, and the printer's name is looked up by the first print or
+  // set-up.
   TPrinter();
   // A printer by its name (host bytes; empty: none) with the given codes.
   TPrinter(std::string printerName, std::int16_t paperSize, std::int16_t orientation);
 
-  bool HasPrinter() const { return !data_.printerName.empty(); }
+  bool HasPrinter() const { return !GetPrinterName().empty(); }
   // The name the print system knows the printer by, host bytes; empty
   // without a printer.
-  const std::string& GetPrinterName() const { return data_.printerName; }
+  const std::string& GetPrinterName() const { return GetSetup().printerName; }
   // The same name in CP932, for the texts the program shows.
   std::string GetDeviceName() const;
 
   // Any code is kept as given, so that the settings file reads back what it
   // wrote; only the page layout falls back for codes it does not know.
-  std::int16_t GetPaperSize() const { return data_.paperSize; }
-  void SetPaperSize(std::int16_t paperSize) { data_.paperSize = paperSize; }
-  std::int16_t GetOrientation() const { return data_.orientation; }
-  void SetOrientation(std::int16_t orientation) { data_.orientation = orientation; }
+  std::int16_t GetPaperSize() const;
+  void SetPaperSize(std::int16_t paperSize);
+  std::int16_t GetOrientation() const;
+  void SetOrientation(std::int16_t orientation);
 
   // The setup data the print and print-setup dialogs work on.
-  TPrintDialog::TData& GetSetup() { return data_; }
-  const TPrintDialog::TData& GetSetup() const { return data_; }
+  TPrintDialog::TData& GetSetup();
+  const TPrintDialog::TData& GetSetup() const;
 
   // Prints the printout's pages: with prompt the print dialog first
   // (cancelling it prints nothing); without a printer it asks for a PDF
@@ -56,10 +59,16 @@ class TPrinter {
   int GetError() const { return error_; }
 
  private:
+  // Takes what was not given from the default printer, once.
+  void ResolveDefaultPrinter() const;
   void PreparePageRange(TPrintout& printout);
   void ReportError(TWindow* parent, const TPrintout& printout) const;
 
-  TPrintDialog::TData data_;
+  // Filled in from the default printer as far as it is asked for.
+  mutable TPrintDialog::TData data_;
+  mutable bool nameKnown_ = true;
+  mutable bool paperSizeKnown_ = true;
+  mutable bool orientationKnown_ = true;
   int error_ = 0;
 };
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Checks an installed layout: the program folder with its marker, the links
-# in bin, the launcher (desktop-file-validate), the icons at every size, the
-# MIME type (read by update-mime-database), the AppStream file (appstreamcli
-# validate --no-net), the manual pages and the copyright file.
+# Checks an installed layout: the program folder with its marker and its
+# printing module, the links in bin, the launcher (desktop-file-validate),
+# the icons at every size, the MIME type (read by update-mime-database), the
+# AppStream file (appstreamcli validate --no-net), the manual pages and the
+# copyright file.
 # Usage: check_layout.sh ROOT PREFIX
 #   ROOT: where the files lie (a DESTDIR or an extracted package);
 #   PREFIX: the prefix they were installed for, such as /usr.
@@ -21,6 +22,13 @@ fail() { echo "layout: $*" >&2; exit 1; }
 for file in dazezed dazezed-sheet dazezed-clipboard-keeper; do
   [[ -f $program/$file && -x $program/$file ]] || fail "$file is missing from the program folder"
 done
+# Qt's print support comes with the printing module, not with the program.
+[[ -f $program/dazezed-printing.so && ! -x $program/dazezed-printing.so ]] ||
+  fail "the printing module is missing from the program folder or executable"
+grep -q libQt6PrintSupport "$program/dazezed-printing.so" ||
+  fail "the printing module does not link Qt's print support"
+! grep -q libQt6PrintSupport "$program/dazezed" ||
+  fail "the program links Qt's print support itself"
 for command in dazezed dazezed-sheet; do
   [[ "$(readlink "$p/bin/$command")" == "../lib/dazezed/$command" ]] ||
     fail "bin/$command is not the relative link to the program folder"

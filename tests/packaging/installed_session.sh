@@ -3,7 +3,8 @@
 # in bin from a copy of the installed tree that is made read-only, with a
 # sheet on the clipboard and a stand-in web browser: the graph and the
 # distribution window show, サポート情報 hands the shipped support page to
-# the browser with no error box, Copy gives the evaluations, and after the
+# the browser with no error box, Copy gives the evaluations, Qt's print
+# support is mapped only once Ctrl+P prints a PDF file, and after the
 # end the settings file lies in the user's folder and nowhere else, nothing
 # under the prefix has changed, and no desktop entry of the program's own
 # was written.
@@ -29,6 +30,7 @@ printf '[Desktop Entry]\nType=Application\nName=Browser\nExec=%s %%f\nMimeType=t
   "$work/browser" >"$XDG_DATA_HOME/applications/stand-in-browser.desktop"
 printf '[Default Applications]\ntext/html=stand-in-browser.desktop\n' >"$XDG_CONFIG_HOME/mimeapps.list"
 
+fail() { echo "installed session: $*" >&2; cat "$work/run.log" >&2; exit 1; }
 clipboard_is() { [[ "$(xclip -selection clipboard -o 2>/dev/null)" == "$1" ]]; }
 main_window() { xdotool search --onlyvisible --name 'ノクサ for Win32' | head -n 1; }
 page_opened() { grep -qx "$installed$prefix/lib/dazezed/dazezed.html" "$work/opened"; }
@@ -53,12 +55,29 @@ xdotool windowfocus --sync "$window"
 xdotool key ctrl+c
 wait_for clipboard_is "$expected"
 
+# Nothing is printed yet, so neither Qt's print support nor CUPS is mapped.
+# Ctrl+P prints at once, without a printer into the PDF file asked for: the
+# printing module comes from the installed program folder, and with it Qt's
+# print support.
+maps=/proc/$program_pid/maps
+! grep -q 'libQt6PrintSupport\|libcups' "$maps" || fail "Qt's print support is mapped at start"
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+p
+wait_for xdotool search --onlyvisible --name 'PDF ファイルへ印刷'
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name 'PDF ファイルへ印刷' | head -n 1)"
+xdotool key ctrl+a
+xdotool type --delay 20 "$work/graph.pdf"
+xdotool key Return
+wait_for test -s "$work/graph.pdf"
+grep -q "$prefix/lib/dazezed/dazezed-printing.so" "$maps" || fail "no printing module mapped"
+grep -q libQt6PrintSupport "$maps" || fail "Qt's print support is not mapped after printing"
+wait_for bash -c "! xdotool search --onlyvisible --name '印刷中'"
+
 # The evaluations were copied: the end asks nothing.
 xdotool key alt+F4
 wait_for bash -c "! kill -0 $program_pid"
 wait "$program_pid"
 
-fail() { echo "installed session: $*" >&2; cat "$work/run.log" >&2; exit 1; }
 settings=$(cd "$work" && find . -name 'dazezed.INI*')
 [[ "$settings" == "./config/dazezed/dazezed.INI" ]] ||
   fail "settings files at: ${settings:-nowhere}"

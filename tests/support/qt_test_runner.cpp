@@ -1,10 +1,12 @@
 // The runner of the Qt suites: one shared QApplication on the offscreen
 // platform (unless a test run sets another), whose clipboard lives in the
-// process, with the display settings the layer pins.
+// process, with the display settings the layer pins, and the printing module
+// from the build.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
+#include "platform/qt/printer/printing_module_loader.h"
 #include "platform/qt/window_host.h"
 #include "test_runner.h"
 
@@ -13,6 +15,7 @@ int RunAllTests(int& argc, char** argv) {
   win::PinDisplaySettingsBeforeApplication();
   QApplication application(argc, argv);
   win::PinDisplaySettingsAfterApplication();
+  win::SetPrintingModuleFolder(DAZEZED_PRINTING_MODULE_FOLDER);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -4,7 +4,9 @@
 #include "message_box_dialog.h"
 #include "modal_hook_calls.h"
 #include "platform/qt/hwnd_cast.h"
-#include "platform/qt/printer/print_dialog_qt.h"
+#include "platform/qt/printer/printing_module_loader.h"
+#include "platform/windows_types.h"
+#include "printing_texts.h"
 
 namespace win {
 namespace {
@@ -29,9 +31,17 @@ std::optional<std::string> TQtModalSeam::FileDialog(const TFileDialogRequest& re
   return dialog.Run();
 }
 
+// The dialogs come with the printing module; without it there is nothing to
+// set up or print on, which the general print error says.
 bool TQtModalSeam::PrintDialog(HWND owner, TPrintDialogData& data) {
+  const TPrintingModule* module = PrintingModule();
+  if (!module) {
+    MessageBox(owner, printing_texts::kErrorGeneral, printing_texts::kPrintErrorCaption,
+               MB_ICONSTOP);
+    return false;
+  }
   RunPreModalHook();
-  return RunPrintDialog(OwnerWindow(owner), data);
+  return module->RunPrintDialog(OwnerWindow(owner), data);
 }
 
 }  // namespace win

@@ -25,11 +25,14 @@ QPageLayout::Orientation OrientationOf(std::int16_t orientation) {
   return orientation == DMORIENT_LANDSCAPE ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-TPrinter PrinterFor(const QPrinterInfo& printer) {
-  if (printer.isNull()) return TPrinter({}, DMPAPER_A4, DMORIENT_PORTRAIT);
+TPrintDialogData PrinterFor(const QPrinterInfo& printer) {
+  TPrintDialogData setup;
+  if (printer.isNull()) return setup;
   const QPrinter device(printer);
-  return TPrinter(printer.printerName().toStdString(), PaperSizeCode(printer.defaultPageSize()),
-                  OrientationCode(device.pageLayout().orientation()));
+  setup.printerName = printer.printerName().toStdString();
+  setup.paperSize = PaperSizeCode(printer.defaultPageSize());
+  setup.orientation = OrientationCode(device.pageLayout().orientation());
+  return setup;
 }
 
 void ApplyPrinterSetup(const TPrintDialogData& setup, QPrinter& printer) {
@@ -42,20 +45,12 @@ void ApplyPrinterSetup(const TPrintDialogData& setup, QPrinter& printer) {
   printer.setPageOrientation(OrientationOf(setup.orientation));
 }
 
-void ApplyPrinterSetup(const TPrinter& setup, QPrinter& printer) {
-  ApplyPrinterSetup(setup.GetSetup(), printer);
-}
-
 void TakePrinterSetup(const QPrinter& printer, TPrintDialogData& setup) {
   const QPageLayout layout = printer.pageLayout();
   const bool hasPrinter = printer.outputFormat() == QPrinter::NativeFormat;
   setup.printerName = hasPrinter ? printer.printerName().toStdString() : std::string();
   setup.paperSize = PaperSizeCode(layout.pageSize());
   setup.orientation = OrientationCode(layout.orientation());
-}
-
-void TakePrinterSetup(const QPrinter& printer, TPrinter& setup) {
-  TakePrinterSetup(printer, setup.GetSetup());
 }
 
 }  // namespace win

@@ -7,7 +7,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "platform/printer.h"
+#include "platform/print_dialog.h"
 
 namespace win {
 
@@ -16,17 +16,15 @@ namespace win {
 QPageSize PageSizeOf(std::int16_t paperSize);
 QPageLayout::Orientation OrientationOf(std::int16_t orientation);
 
-// The set-up for that printer with its own page size and orientation; A4
-// portrait for a null printer.
-TPrinter PrinterFor(const QPrinterInfo& printer);
+// The set-up for that printer with its own page size and orientation; no
+// name and A4 portrait for a null printer.
+TPrintDialogData PrinterFor(const QPrinterInfo& printer);
 
 // Chooses the set-up's printer (the PDF file when there is none) and its
 // page size and orientation, keeping the printer's margins.
 void ApplyPrinterSetup(const TPrintDialogData& setup, QPrinter& printer);
-void ApplyPrinterSetup(const TPrinter& setup, QPrinter& printer);
 // What a print or page set-up dialog chose on the QPrinter: the printer
 // (none for a PDF file), the paper size and the orientation.
 void TakePrinterSetup(const QPrinter& printer, TPrintDialogData& setup);
-void TakePrinterSetup(const QPrinter& printer, TPrinter& setup);
 
 }  // namespace win

@@ -1,20 +1,18 @@
-// TPrinter::Print: the print dialog, the printing dialog and the job on a
-// QPrinter. Each page is drawn into the printer device context's page image
-// first and put on the QPrinter after; the QPrinter's document begins only
-// with the first finished page, so a job cancelled before it leaves nothing
-// behind, neither a half PDF file nor a job in the print queue. A PDF file is
-// written beside the old one and takes its place only when it is whole.
+// TPrinter::Print: the print dialog, the printing dialog and the job on the
+// printing module's QPrinter. Each page is drawn into the printer device
+// context's page image first and put on the QPrinter after; the QPrinter's
+// document begins only with the first finished page, so a job cancelled
+// before it leaves nothing behind, neither a half PDF file nor a job in the
+// print queue. A PDF file is written beside the old one and takes its place
+// only when it is whole.
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QPageLayout>
-#include <QPainter>
-#include <QPrinter>
 #include <QStandardPaths>
 #include <QWidget>
 #include <algorithm>
 #include <climits>
-#include <cmath>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -28,27 +26,12 @@
 #include "platform/qt/dc_device.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/window.h"
-#include "printer_setup.h"
 #include "printing_format.h"
+#include "printing_module_loader.h"
 #include "printing_texts.h"
 
 namespace win {
 namespace {
-
-// Pages are drawn at 300 dots per inch, whatever the printer offers: an A4
-// page image then takes 35 MB, not the half gigabyte of 1200 dpi. Paper
-// larger than A2 is drawn at less, so that no page image grows beyond about
-// 36 million pixels (144 MB).
-constexpr int kPrintDotsPerInch = 300;
-constexpr double kMostPagePixels = 36e6;
-
-int PageDotsPerInch(const QPrinter& device) {
-  const QSizeF inches = device.pageLayout().fullRect(QPageLayout::Inch).size();
-  const double area = inches.width() * inches.height();
-  if (area <= 0.0) return kPrintDotsPerInch;
-  const int fitting = static_cast<int>(std::sqrt(kMostPagePixels / area));
-  return std::clamp(fitting, 72, kPrintDotsPerInch);
-}
 
 // A PDF writer that could not write all of its file (a full disk) still
 // says it ended well: a finished PDF ends with its end-of-file mark.
@@ -98,16 +81,10 @@ QString HostPath(const std::string& path) {
   return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-void SetUpDevice(const TJobTarget& target, const TFileReplacement* pdf, const TPrintout& printout,
-                 QPrinter& device) {
-  ApplyPrinterSetup(target.setup, device);
-  if (pdf) {
-    device.setOutputFormat(QPrinter::PdfFormat);
-    device.setOutputFileName(HostPath(pdf->WritePath()));
-  }
-  device.setResolution(PageDotsPerInch(device));
-  device.setDocName(QString::fromStdString(Cp932ToUtf8(printout.GetTitle())));
-  device.setCopyCount(target.setup.Copies);
+std::unique_ptr<TPrintJob> OpenJob(const TPrintingModule& module, const TJobTarget& target,
+                                   const TFileReplacement* pdf, const TPrintout& printout) {
+  return module.OpenJob(
+      {target.setup, pdf ? pdf->WritePath() : std::string(), Cp932ToUtf8(printout.GetTitle())});
 }
 
 // The printing dialog's "%s (%s)": the printer and its port, or for a PDF
@@ -127,21 +104,15 @@ std::pair<int, int> PageRange(const TPrintDialogData& setup) {
 // The pages of the range that the printout has, each drawn and then put on
 // the device; the device's document begins with the first of them.
 int PrintPages(TPrintout& printout, TPrintDC& dc, const TPrinterAbortDlg& dialog,
-               std::pair<int, int> range, QPrinter& device, QPainter& painter, bool canBegin) {
+               std::pair<int, int> range, TPrintJob& job, bool canBegin) {
   for (int page = range.first; page <= range.second && printout.HasPage(page); ++page) {
     dc.ClearPage();
     TRect rect({0, 0}, dc.GetPageSize());
     printout.PrintPage(page, rect, 0);
     KeepEventsGoing();
     if (dialog.IsCancelled()) return SP_APPABORT;
-    if (!painter.isActive()) {
-      if (!canBegin || !painter.begin(&device)) return SP_ERROR;
-      // A PDF keeps the page's pixels as drawn, not as JPEG.
-      painter.setRenderHint(QPainter::LosslessImageRendering);
-    } else if (!device.newPage()) {
-      return SP_ERROR;
-    }
-    painter.drawImage(0, 0, *dc.Device().Image());
+    if (!job.HasBegun() && !canBegin) return SP_ERROR;
+    if (!job.PutPage(*dc.Device().Image())) return SP_ERROR;
   }
   return 0;
 }
@@ -157,30 +128,27 @@ int FinishPdf(TFileReplacement& pdf, int error) {
 }
 
 int PrintDocument(TPrintout& printout, TPrintDC& dc, const TPrinterAbortDlg& dialog,
-                  const TJobTarget& target, QPrinter& device, TFileReplacement* pdf) {
+                  const TJobTarget& target, TPrintJob& job, TFileReplacement* pdf) {
   const std::pair<int, int> range = PageRange(target.setup);
   printout.BeginDocument(range.first, range.second, 0);
-  QPainter painter;
   int error = dialog.IsCancelled() ? SP_APPABORT : 0;
   const bool canBegin = !pdf || !pdf->Refused();
-  if (!error) error = PrintPages(printout, dc, dialog, range, device, painter, canBegin);
-  if (painter.isActive()) {
-    if (error) device.abort();
-    if (!painter.end() && !error) error = SP_ERROR;
+  if (!error) error = PrintPages(printout, dc, dialog, range, job, canBegin);
+  if (job.HasBegun()) {
+    if (!job.End(error != 0) && !error) error = SP_ERROR;
     if (pdf) error = FinishPdf(*pdf, error);
   }
   printout.EndDocument();
   return error;
 }
 
-int RunJob(TWindow* parent, TPrintout& printout, const TJobTarget& target) {
+int RunJob(const TPrintingModule& module, TWindow* parent, TPrintout& printout,
+           const TJobTarget& target) {
   std::optional<TFileReplacement> pdf;
   if (!target.file.empty()) pdf.emplace(target.file, 0666);
   TFileReplacement* pdfFile = pdf ? &*pdf : nullptr;
-  QPrinter device(QPrinter::HighResolution);
-  SetUpDevice(target, pdfFile, printout, device);
-  const QRect page = device.pageRect(QPrinter::DevicePixel).toRect();
-  TPrintDC dc({page.width(), page.height()}, device.resolution());
+  const std::unique_ptr<TPrintJob> job = OpenJob(module, target, pdfFile, printout);
+  TPrintDC dc(job->PageSize(), job->DotsPerInch());
   if (!dc.IsValid()) return SP_OUTOFMEMORY;
   printout.SetPrintParams(&dc, dc.GetPageSize());
   const auto [deviceName, port] = DeviceAndPort(target);
@@ -192,7 +160,7 @@ int RunJob(TWindow* parent, TPrintout& printout, const TJobTarget& target) {
   }
   KeepEventsGoing();
   printout.BeginPrinting();
-  const int error = PrintDocument(printout, dc, dialog, target, device, pdfFile);
+  const int error = PrintDocument(printout, dc, dialog, target, *job, pdfFile);
   printout.EndPrinting();
   dialog.Destroy();
   return error;
@@ -217,8 +185,16 @@ std::string_view ErrorText(int error) {
 
 }  // namespace
 
+// Without the printing module nothing can be printed: the general error.
 bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
   error_ = 0;
+  const TPrintingModule* module = PrintingModule();
+  if (!module) {
+    error_ = SP_ERROR;
+    ReportError(parent, printout);
+    return false;
+  }
+  ResolveDefaultPrinter();
   PreparePageRange(printout);
   if (prompt && TPrintDialog(parent, data_).Execute() != IDOK) return false;
   TJobTarget target{data_, std::exchange(data_.outputFile, {})};
@@ -227,7 +203,7 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
     if (!file) return false;
     target.file = std::move(*file);
   }
-  error_ = RunJob(parent, printout, target);
+  error_ = RunJob(*module, parent, printout, target);
   if (error_ != 0) ReportError(parent, printout);
   return error_ == 0;
 }

@@ -18,10 +18,10 @@ TEST(PrinterTest, WithoutAnyPrinterItIsA4Portrait) {
   EXPECT_EQ(printer.GetPaperSize(), 9);
   EXPECT_EQ(printer.GetOrientation(), 1);
 
-  const TPrinter none = PrinterFor(QPrinterInfo());
-  EXPECT_FALSE(none.HasPrinter());
-  EXPECT_EQ(none.GetPaperSize(), DMPAPER_A4);
-  EXPECT_EQ(none.GetOrientation(), DMORIENT_PORTRAIT);
+  const TPrintDialogData none = PrinterFor(QPrinterInfo());
+  EXPECT_EQ(none.printerName, "");
+  EXPECT_EQ(none.paperSize, DMPAPER_A4);
+  EXPECT_EQ(none.orientation, DMORIENT_PORTRAIT);
 }
 
 // The settings file must read back what it wrote, whatever the codes.
@@ -69,7 +69,7 @@ TEST(PrinterTest, CodesGiveThePageLayout) {
 TEST(PrinterTest, SetUpGoesOntoAQPrinterAndComesBack) {
   const TPrinter setup({}, DMPAPER_B5, DMORIENT_LANDSCAPE);
   QPrinter printer;
-  ApplyPrinterSetup(setup, printer);
+  ApplyPrinterSetup(setup.GetSetup(), printer);
   EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
   EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::JisB5);
   EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
@@ -77,7 +77,7 @@ TEST(PrinterTest, SetUpGoesOntoAQPrinterAndComesBack) {
   printer.setPageSize(QPageSize(QPageSize::Letter));
   printer.setPageOrientation(QPageLayout::Portrait);
   TPrinter chosen({}, 9999, 7);
-  TakePrinterSetup(printer, chosen);
+  TakePrinterSetup(printer, chosen.GetSetup());
   EXPECT_FALSE(chosen.HasPrinter());
   EXPECT_EQ(chosen.GetPaperSize(), DMPAPER_LETTER);
   EXPECT_EQ(chosen.GetOrientation(), DMORIENT_PORTRAIT);
@@ -86,7 +86,7 @@ TEST(PrinterTest, SetUpGoesOntoAQPrinterAndComesBack) {
 TEST(PrinterTest, UnknownCodeStaysWhileThePageFallsBackToA4) {
   TPrinter setup({}, 9999, DMORIENT_LANDSCAPE);
   QPrinter printer;
-  ApplyPrinterSetup(setup, printer);
+  ApplyPrinterSetup(setup.GetSetup(), printer);
   EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
   EXPECT_EQ(setup.GetPaperSize(), 9999);
 }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -28,7 +29,9 @@
 #include "platform/printer.h"
 #include "platform/printout.h"
 #include "platform/qt/dc_device.h"
+#include "platform/qt/modal/qt_modal_seam.h"
 #include "platform/qt/printer/print_dialog_qt.h"
+#include "platform/qt/printer/printing_module_loader.h"
 #include "support/scripted_modal_seam.h"
 
 namespace {
@@ -447,6 +450,33 @@ TEST(QtPrintDialog, TheShownDialogOffersNoChoiceOfPagesWithoutAPageRange) {
     dialog.exec();
     EXPECT_TRUE(checked) << c.name;
   }
+}
+
+// The real seam's dialogs come with the printing module: without it the
+// page set-up says the general print error and leaves the set-up as it was.
+TEST(QtPrintDialog, WithoutThePrintingModulePageSetUpSaysTheGeneralError) {
+  const std::string built = win::PrintingModulePath();
+  QTemporaryDir empty;
+  win::SetPrintingModuleFolder(empty.path().toStdString());
+  win::TPrintDialogData data;
+  data.Flags = win::PD_PRINTSETUP | win::PD_NOPAGENUMS;
+  data.paperSize = win::DMPAPER_B5;
+  data.orientation = win::DMORIENT_LANDSCAPE;
+  QString caption, text;
+  AcceptTheDialogWhenShown([&](QWidget& shown) {
+    auto* box = qobject_cast<QMessageBox*>(&shown);
+    if (!box) return;
+    caption = box->windowTitle();
+    text = box->text();
+    if (!box->buttons().isEmpty()) box->buttons().front()->click();
+  });
+  const bool chosen = win::TQtModalSeam().PrintDialog(nullptr, data);
+  win::SetPrintingModuleFolder(built.substr(0, built.rfind('/')));
+  EXPECT_FALSE(chosen);
+  EXPECT_EQ(caption, QStringLiteral("印刷ｴﾗｰ"));
+  EXPECT_EQ(text, QStringLiteral("印刷中にｴﾗｰが発生しました。"));
+  EXPECT_EQ(data.paperSize, win::DMPAPER_B5);
+  EXPECT_EQ(data.orientation, win::DMORIENT_LANDSCAPE);
 }
 
 }  // namespace
