@@ -213,11 +213,20 @@ bool TDC::BitBlt(int x, int y, int w, int h, const TDC& source, int sourceX, int
   if (rop != SRCCOPY || !sourceImage || sourceImage->isNull()) return false;
   const QRect target = state_->ToDevice(TRect(x, y, x + w, y + h));
   const QRect from = source.state_->ToDevice(TRect(sourceX, sourceY, sourceX + w, sourceY + h));
-  const QImage pixels = sourceImage->copy(from);
+  // A block of another image, at its own size and wholly inside it, is drawn
+  // from where it lies; otherwise from a copy, which stands in black for
+  // what lies outside the source and lets a surface copy onto itself.
+  const bool inPlace = sourceImage != device_->Image() && from.size() == target.size() &&
+                       sourceImage->rect().contains(from);
+  const QImage pixels = inPlace ? QImage() : sourceImage->copy(from);
   TPainting painter(*device_);
   if (!painter) return false;
   painter->setCompositionMode(QPainter::CompositionMode_Source);
-  painter->drawImage(target, pixels);
+  if (inPlace) {
+    painter->drawImage(target.topLeft(), *sourceImage, from);
+  } else {
+    painter->drawImage(target, pixels);
+  }
   Drawn(FromQRect(target));
   return true;
 }
