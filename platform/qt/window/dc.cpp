@@ -160,10 +160,10 @@ TColor TDC::GetTextColor() const { return state_->textColor; }
 TColor TDC::GetBkColor() const { return state_->bkColor; }
 int TDC::SetBkMode(int mode) { return std::exchange(state_->bkMode, mode); }
 
-void TDC::SelectObject(const TFont& font) { state_->font = font; }
+void TDC::SelectObject(const TFont& font) { state_->SetFont(font); }
 void TDC::SelectObject(const TPen& pen) { state_->pen = pen; }
 void TDC::SelectObject(const TBrush& brush) { state_->brush = brush; }
-void TDC::RestoreFont() { state_->font.reset(); }
+void TDC::RestoreFont() { state_->SetFont(std::nullopt); }
 void TDC::RestorePen() { state_->pen = TPen(TColor::Black); }
 void TDC::RestoreBrush() { state_->brush = TBrush(TColor::White); }
 
