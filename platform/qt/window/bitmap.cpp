@@ -20,7 +20,14 @@ QString KeyOf(std::string_view name) {
   return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
-QImage LoadBitmap(const QString& key) {
+// Pictures as decoded, by key. A bitmap shares the decoded pixels until it is
+// drawn into, when Qt gives it a copy of its own.
+QHash<QString, QImage>& DecodedBitmaps() {
+  static QHash<QString, QImage> bitmaps;
+  return bitmaps;
+}
+
+QImage DecodeBitmap(const QString& key) {
   QImage image;
   if (auto found = RegisteredBitmaps().constFind(key); found != RegisteredBitmaps().constEnd()) {
     image.loadFromData(*found);
@@ -28,6 +35,18 @@ QImage LoadBitmap(const QString& key) {
     image.load(QStringLiteral(":/bitmaps/%1.png").arg(key));
   }
   return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage LoadBitmap(const QString& key) {
+  auto found = DecodedBitmaps().constFind(key);
+  if (found == DecodedBitmaps().constEnd()) found = DecodedBitmaps().insert(key, DecodeBitmap(key));
+  return *found;
+}
+
+void Register(const QString& key, std::span<const unsigned char> imageBytes) {
+  RegisteredBitmaps().insert(key, QByteArray(reinterpret_cast<const char*>(imageBytes.data()),
+                                             qsizetype(imageBytes.size())));
+  DecodedBitmaps().remove(key);
 }
 
 std::shared_ptr<TBitmapData> MakeData(QImage image) {
@@ -39,14 +58,11 @@ std::shared_ptr<TBitmapData> MakeData(QImage image) {
 }  // namespace
 
 void RegisterBitmapResource(int id, std::span<const unsigned char> imageBytes) {
-  RegisteredBitmaps().insert(KeyOf(id), QByteArray(reinterpret_cast<const char*>(imageBytes.data()),
-                                                   qsizetype(imageBytes.size())));
+  Register(KeyOf(id), imageBytes);
 }
 
 void RegisterBitmapResource(std::string_view name, std::span<const unsigned char> imageBytes) {
-  RegisteredBitmaps().insert(
-      KeyOf(name),
-      QByteArray(reinterpret_cast<const char*>(imageBytes.data()), qsizetype(imageBytes.size())));
+  Register(KeyOf(name), imageBytes);
 }
 
 TBitmap::TBitmap(int resourceId) : data_(MakeData(LoadBitmap(KeyOf(resourceId)))) {}

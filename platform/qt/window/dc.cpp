@@ -76,6 +76,30 @@ TRect LineBox(TRasterPoint from, TRasterPoint to, int width, const QRect& surfac
           clampX(std::max(from.x, to.x) + width + 1), clampY(std::max(from.y, to.y) + width + 1)};
 }
 
+// Writes the line's pixels straight into an RGB32 image. A clip of one
+// rectangle (a usual paint region) narrows the bounds; only a clip of
+// several is asked pixel by pixel.
+void PlotOnePixelLine(QImage& image, const QRegion& clip, TRasterPoint from, TRasterPoint to,
+                      QRgb rgb) {
+  QRect area = image.rect();
+  const bool oneRectangle = clip.rectCount() <= 1;
+  if (!clip.isEmpty() && oneRectangle) area &= clip.boundingRect();
+  if (area.isEmpty()) return;
+  uchar* const bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
+  auto pixel = [&](std::int64_t px, std::int64_t py) -> QRgb& {
+    return reinterpret_cast<QRgb*>(bits + py * stride)[px];
+  };
+  if (oneRectangle) {
+    RasterizeLine(from, to, BoundsOf(area),
+                  [&](std::int64_t px, std::int64_t py) { pixel(px, py) = rgb; });
+    return;
+  }
+  RasterizeLine(from, to, BoundsOf(area), [&](std::int64_t px, std::int64_t py) {
+    if (clip.contains(QPoint(static_cast<int>(px), static_cast<int>(py)))) pixel(px, py) = rgb;
+  });
+}
+
 }  // namespace
 
 QPainter* TImageDevice::BeginPainting() {
@@ -136,10 +160,10 @@ TColor TDC::GetTextColor() const { return state_->textColor; }
 TColor TDC::GetBkColor() const { return state_->bkColor; }
 int TDC::SetBkMode(int mode) { return std::exchange(state_->bkMode, mode); }
 
-void TDC::SelectObject(const TFont& font) { state_->font = font; }
+void TDC::SelectObject(const TFont& font) { state_->SetFont(font); }
 void TDC::SelectObject(const TPen& pen) { state_->pen = pen; }
 void TDC::SelectObject(const TBrush& brush) { state_->brush = brush; }
-void TDC::RestoreFont() { state_->font.reset(); }
+void TDC::RestoreFont() { state_->SetFont(std::nullopt); }
 void TDC::RestorePen() { state_->pen = TPen(TColor::Black); }
 void TDC::RestoreBrush() { state_->brush = TBrush(TColor::White); }
 
@@ -163,15 +187,9 @@ bool TDC::LineTo(int x, int y) {
   const int width = state_->DevicePenWidth();
   QImage* image = device_->Image();
   QRect surface;
-  if (width == 1 && image) {
+  if (width == 1 && image && image->format() == QImage::Format_RGB32) {
     surface = image->rect();
-    const QRegion clip = device_->Clip();
-    const QRgb rgb = color.rgb();
-    RasterizeLine(from, to, BoundsOf(surface), [&](std::int64_t px, std::int64_t py) {
-      const QPoint point{static_cast<int>(px), static_cast<int>(py)};
-      if (!clip.isEmpty() && !clip.contains(point)) return;
-      reinterpret_cast<QRgb*>(image->scanLine(point.y()))[point.x()] = rgb;
-    });
+    PlotOnePixelLine(*image, device_->Clip(), from, to, color.rgb());
   } else {
     TPainting painter(*device_);
     if (!painter) return false;
@@ -195,11 +213,20 @@ bool TDC::BitBlt(int x, int y, int w, int h, const TDC& source, int sourceX, int
   if (rop != SRCCOPY || !sourceImage || sourceImage->isNull()) return false;
   const QRect target = state_->ToDevice(TRect(x, y, x + w, y + h));
   const QRect from = source.state_->ToDevice(TRect(sourceX, sourceY, sourceX + w, sourceY + h));
-  const QImage pixels = sourceImage->copy(from);
+  // A block of another image, at its own size and wholly inside it, is drawn
+  // from where it lies; otherwise from a copy, which stands in black for
+  // what lies outside the source and lets a surface copy onto itself.
+  const bool inPlace = sourceImage != device_->Image() && from.size() == target.size() &&
+                       sourceImage->rect().contains(from);
+  const QImage pixels = inPlace ? QImage() : sourceImage->copy(from);
   TPainting painter(*device_);
   if (!painter) return false;
   painter->setCompositionMode(QPainter::CompositionMode_Source);
-  painter->drawImage(target, pixels);
+  if (inPlace) {
+    painter->drawImage(target.topLeft(), *sourceImage, from);
+  } else {
+    painter->drawImage(target, pixels);
+  }
   Drawn(FromQRect(target));
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "font_mapping.h"
 
@@ -62,8 +63,18 @@ int TDcState::DevicePenWidth() const {
   return std::max(1, static_cast<int>(std::lround(pen.GetWidth() * std::abs(ScaleX()))));
 }
 
-QFont TDcState::DeviceFont() const {
-  return font ? HostFont(*font, std::abs(ScaleY())) : DefaultHostFont();
+void TDcState::SetFont(std::optional<TFont> selected) {
+  font = std::move(selected);
+  deviceFont_.reset();
+}
+
+const QFont& TDcState::DeviceFont() const {
+  const double scale = std::abs(ScaleY());
+  if (!deviceFont_ || deviceFontScale_ != scale) {
+    deviceFont_ = font ? HostFont(*font, scale) : DefaultHostFont();
+    deviceFontScale_ = scale;
+  }
+  return *deviceFont_;
 }
 
 }  // namespace win

@@ -15,7 +15,7 @@ namespace win {
 struct TDcState {
   TPen pen{TColor::Black};
   TBrush brush{TColor::White};
-  std::optional<TFont> font;
+  std::optional<TFont> font;  // none: the default font; set through SetFont
   TColor textColor = TColor::Black;
   TColor bkColor = TColor::White;
   int bkMode = OPAQUE;
@@ -40,7 +40,13 @@ struct TDcState {
   QRect ToDevice(const TRect& rect) const;
   // Device width of a pen of this logical width (at least one pixel).
   int DevicePenWidth() const;
-  QFont DeviceFont() const;
+  void SetFont(std::optional<TFont> selected);
+  // The host font of `font` at the current vertical scale, made once for both.
+  const QFont& DeviceFont() const;
+
+ private:
+  mutable std::optional<QFont> deviceFont_;
+  mutable double deviceFontScale_ = 0.0;
 };
 
 }  // namespace win
