@@ -4,12 +4,13 @@
 
 #include <functional>
 
+#include "platform/instance_requests.h"
 #include "platform/single_instance.h"
 #include "platform/windows_types.h"
 
 class TNoksWin;
 
-inline constexpr unsigned kReadClipboardRequest = win::WM_USER + 6;
+using win::kReadClipboardRequest;
 
 // The callbacks for the main window that `mainWindow` gives (null while there
 // is none). The request's wParam and lParam are never passed on.
