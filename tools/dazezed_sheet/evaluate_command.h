@@ -6,10 +6,7 @@
 #include <string>
 #include <vector>
 
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitUsage = 2;
-inline constexpr int kExitImportRefused = 3;
-inline constexpr int kExitLevelFileRefused = 4;
+#include "exit_codes.h"
 
 // `in` is what the input "-" reads.
 int RunEvaluate(const std::vector<std::string>& args, std::istream& in, std::ostream& out,

@@ -1,0 +1,5 @@
+#include "refusal_line.h"
+
+std::string RefusalLine(int status, std::string_view message) {
+  return "status " + std::to_string(status) + ": " + std::string(message);
+}

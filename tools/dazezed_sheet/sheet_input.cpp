@@ -1,0 +1,48 @@
+#include "sheet_input.h"
+
+#include <unistd.h>
+
+#include <iostream>
+
+#include "csv_sheet.h"
+#include "input_bytes.h"
+
+namespace {
+
+// Standard input, when it is the process's own, is read as a file is.
+std::optional<std::string> ReadInput(const std::string& input, std::istream& in,
+                                     std::string& error) {
+  if (input != "-") return ReadFileBytes(input, error);
+  if (&in != &std::cin) return ReadStreamBytes(in);
+  std::optional<std::string> bytes = ReadDescriptorBytes(STDIN_FILENO, error);
+  if (!bytes) error = "cannot read standard input: " + error;
+  return bytes;
+}
+
+std::string InputName(const std::string& input) { return input == "-" ? "standard input" : input; }
+
+// A CSV input becomes the tab-separated sheet of its cells, in the encoding
+// and with the line ends it came in, so that the result text comes back as
+// for that sheet. A byte order mark is left out: the encoding found already
+// says UTF-8, and the sheet's conversion would drop the mark anyway.
+bool TakeCsvAsSheet(std::string& bytes, const TSheetEncoding& encoding, std::string& error) {
+  std::optional<std::string> sheet = CsvToSheetText(SheetHostText(bytes, encoding), error);
+  if (sheet) bytes = std::move(*sheet);
+  return sheet.has_value();
+}
+
+}  // namespace
+
+std::optional<TSheetInput> ReadSheetInput(const std::string& input, bool csv, std::istream& in,
+                                          std::string& error) {
+  std::optional<std::string> bytes = ReadInput(input, in, error);
+  if (!bytes) return std::nullopt;
+  const TSheetEncoding encoding = DetectSheetEncoding(*bytes);
+  TSheetInput sheet{std::move(*bytes), encoding};
+  if ((csv || ReadsAsCsv(input, sheet.bytes)) &&
+      !TakeCsvAsSheet(sheet.bytes, sheet.encoding, error)) {
+    error = InputName(input) + ": " + error;
+    return std::nullopt;
+  }
+  return sheet;
+}

@@ -1,0 +1,21 @@
+// A sheet given to the companion, read as every subcommand reads it: a file or
+// standard input ("-"), UTF-8 or CP932 (detected), LF or CR LF, and CSV turned
+// into the tab-separated sheet of the same cells.
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <string>
+
+#include "sheet_encoding.h"
+
+struct TSheetInput {
+  std::string bytes;  // the sheet in the encoding and with the line ends it came in
+  TSheetEncoding encoding;
+};
+
+// `in` is what the input "-" reads. CSV is read with `csv` or by the name
+// rule (ReadsAsCsv). On failure nullopt, with `error` set to a one-line
+// reason that names the input.
+std::optional<TSheetInput> ReadSheetInput(const std::string& input, bool csv, std::istream& in,
+                                          std::string& error);
