@@ -43,6 +43,17 @@ bool OwnsTextThatWouldVanish() {
   return clipboard->ownsClipboard() && data && data->hasText();
 }
 
+// Detached, and holding none of our standard streams: a script that reads
+// our output would otherwise wait for the keeper to end too.
+bool StartKeeper(const QString& keeper) {
+  QProcess process;
+  process.setProgram(keeper);
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(QProcess::nullDevice());
+  return process.startDetached();
+}
+
 bool WaitUntilTaken(QClipboard* clipboard) {
   QEventLoop loop;
   QObject::connect(clipboard, &QClipboard::dataChanged, &loop, [&] {
@@ -60,7 +71,7 @@ void SetClipboardKeeperPath(std::string path) { KeeperPathSetting() = std::move(
 bool KeepClipboardText() {
   if (!OwnsTextThatWouldVanish()) return false;
   const QString keeper = KeeperPath();
-  if (keeper.isEmpty() || !QProcess::startDetached(keeper, {})) return false;
+  if (keeper.isEmpty() || !StartKeeper(keeper)) return false;
   TClipboardWatch& watch = TClipboardWatch::Instance();
   watch.SetMuted(true);
   const bool taken = WaitUntilTaken(QGuiApplication::clipboard());
