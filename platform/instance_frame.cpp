@@ -6,6 +6,8 @@ namespace win {
 namespace {
 
 constexpr char kMagic[] = {'D', 'Z', 'S', 'I'};
+constexpr std::size_t kVersionOffset = 4;
+constexpr std::size_t kKindOffset = 6;
 
 template <typename T>
 void Put(std::string& out, T value) {
@@ -26,37 +28,55 @@ bool KnownKind(std::uint16_t kind) {
          kind == static_cast<std::uint16_t>(TFrameKind::kReply);
 }
 
+// The longest body of `version`; 0 for a version this reader does not know.
+std::size_t BodyCap(std::uint16_t version) {
+  if (version == kFrameVersion) return kFrameBodyCap;
+  if (version == kPayloadFrameVersion) return kPayloadFrameBodyCap;
+  return 0;
+}
+
+// Judges the length and the header as far as they have arrived, so garbage
+// and over-long frames are dropped at once.
+bool StartIsValid(std::uint32_t length, std::string_view body) {
+  if (length < kFrameBodySize || length > kPayloadFrameBodyCap) return false;
+  const std::size_t magicSeen = std::min(body.size(), sizeof kMagic);
+  if (body.substr(0, magicSeen) != std::string_view(kMagic, magicSeen)) return false;
+  if (body.size() < kVersionOffset + 2) return true;
+  if (length > BodyCap(Get<std::uint16_t>(body, kVersionOffset))) return false;
+  return body.size() < kKindOffset + 2 || KnownKind(Get<std::uint16_t>(body, kKindOffset));
+}
+
 }  // namespace
 
 std::string EncodeFrame(const TInstanceFrame& frame) {
+  const bool withPayload = !frame.payload.empty() || frame.version == kPayloadFrameVersion;
   std::string out;
-  out.reserve(kFrameLengthSize + kFrameBodySize);
-  Put<std::uint32_t>(out, kFrameBodySize);
+  out.reserve(kFrameLengthSize + kFrameBodySize + frame.payload.size());
+  Put<std::uint32_t>(out, static_cast<std::uint32_t>(kFrameBodySize + frame.payload.size()));
   out.append(kMagic, sizeof kMagic);
-  Put<std::uint16_t>(out, kFrameVersion);
+  Put<std::uint16_t>(out, withPayload ? kPayloadFrameVersion : kFrameVersion);
   Put<std::uint16_t>(out, static_cast<std::uint16_t>(frame.kind));
   Put<std::uint32_t>(out, frame.message);
   Put<std::uint64_t>(out, frame.wParam);
   Put<std::int64_t>(out, frame.lParam);
+  out += frame.payload;
   return out;
 }
 
 TFrameRead DecodeFrame(std::string_view buffer, TInstanceFrame& frame, std::size_t& consumed) {
   if (buffer.size() < kFrameLengthSize) return TFrameRead::kIncomplete;
   const auto length = Get<std::uint32_t>(buffer, 0);
-  if (length < kFrameBodySize || length > kFrameBodyCap) return TFrameRead::kInvalid;
-  // Judge the header as far as it has arrived, so garbage is dropped at once.
   const std::string_view body = buffer.substr(kFrameLengthSize);
-  const std::size_t magicSeen = std::min(body.size(), sizeof kMagic);
-  if (body.substr(0, magicSeen) != std::string_view(kMagic, magicSeen)) return TFrameRead::kInvalid;
+  if (!StartIsValid(length, body)) return TFrameRead::kInvalid;
   if (body.size() < length) return TFrameRead::kIncomplete;
-  const auto version = Get<std::uint16_t>(body, 4);
-  const auto kind = Get<std::uint16_t>(body, 6);
-  if (version != kFrameVersion || !KnownKind(kind)) return TFrameRead::kInvalid;
-  frame.kind = static_cast<TFrameKind>(kind);
+  frame.version = Get<std::uint16_t>(body, kVersionOffset);
+  frame.kind = static_cast<TFrameKind>(Get<std::uint16_t>(body, kKindOffset));
   frame.message = Get<std::uint32_t>(body, 8);
   frame.wParam = Get<std::uint64_t>(body, 12);
   frame.lParam = Get<std::int64_t>(body, 20);
+  frame.payload.clear();
+  if (frame.version == kPayloadFrameVersion)
+    frame.payload.assign(body.substr(kFrameBodySize, length - kFrameBodySize));
   consumed = kFrameLengthSize + length;
   return TFrameRead::kComplete;
 }

@@ -13,18 +13,43 @@
 #include <vector>
 
 #include "hwnd.h"
+#include "instance_requests.h"
 #include "windows_types.h"
 
 namespace win {
+
+// A request as it arrives from another process, or as a companion sends it.
+struct TInstanceRequest {
+  unsigned message = 0;
+  WPARAM wParam = 0;
+  LPARAM lParam = 0;
+  std::string payload{};  // empty for a version-1 frame
+};
+
+struct TInstanceReply {
+  WPARAM wParam = 0;
+  LRESULT result = 0;  // the frame's lParam field
+  std::string payload{};
+};
 
 struct TInstanceCallbacks {
   // The message numbers the program answers. A request with any other number
   // closes its connection at once, unanswered, and reaches no callback.
   std::vector<unsigned> messages;
+  // Of `messages`, those whose request carries a path as its payload: an
+  // absolute one of 1 to kLevelFilePathCap bytes without NUL. Any other
+  // request, or a path breaking these rules, closes the connection unanswered.
+  std::vector<unsigned> pathMessages;
+  // Of `messages`, those whose reply is a version-2 frame even when its
+  // payload is empty, so that the sender reads the reply's fields as they are.
+  std::vector<unsigned> payloadReplyMessages;
   // Handles a message from another process; its result is the reply. It may
   // run modal boxes and nested event loops; the sender waits meanwhile.
   // wParam and lParam are the sender's numbers, never to be taken as pointers.
   std::function<LRESULT(unsigned message, WPARAM wParam, LPARAM lParam)> handle;
+  // The same with the whole request and the whole reply, whose payload holds
+  // at most kLevelFilePathCap bytes; when set, it is called instead of `handle`.
+  std::function<TInstanceReply(const TInstanceRequest& request)> handleRequest;
   // False while the program is not at top level (a drag in progress) or not
   // ready for messages yet (its main window still being made). Modal boxes
   // and popups are checked by the layer itself.
@@ -69,6 +94,13 @@ inline constexpr std::chrono::milliseconds kSendTimeout = std::chrono::minutes(3
 std::optional<LRESULT> SendToRunningInstance(std::string_view className, unsigned message,
                                              WPARAM wParam = 0, LPARAM lParam = 0,
                                              std::chrono::milliseconds timeout = kSendTimeout);
+
+// SendMessage with a payload: the handler's whole reply; nullopt when no
+// instance runs, the peer is another user, it dies, the reply is malformed,
+// the payload is over its cap or the time-out passes.
+std::optional<TInstanceReply> SendRequestToRunningInstance(
+    std::string_view className, const TInstanceRequest& request,
+    std::chrono::milliseconds timeout = kSendTimeout);
 
 // The socket's path: $XDG_RUNTIME_DIR/<class>, or /tmp/dazezed-<uid>/<class>
 // when there is no private runtime folder; nullopt when neither is usable.

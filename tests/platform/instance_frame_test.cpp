@@ -64,6 +64,75 @@ TEST(InstanceFrame, LongerBodyOfALaterVersionIsReadToItsEnd) {
   EXPECT_EQ(got.wParam, 3u);
 }
 
+TEST(InstanceFrame, TailOfAVersion1BodyIsNoPayload) {
+  std::string bytes = EncodeFrame({TFrameKind::kRequest, 0x406, 0, 0});
+  bytes[0] = 60;
+  bytes += std::string(32, 'x');
+  TInstanceFrame got;
+  std::size_t consumed = 0;
+  ASSERT_EQ(DecodeFrame(bytes, got, consumed), TFrameRead::kComplete);
+  EXPECT_EQ(got.version, kFrameVersion);
+  EXPECT_EQ(got.payload, "");
+}
+
+TEST(InstanceFrame, PayloadFollowsTheHeaderOfAVersion2Frame) {
+  const std::string bytes = EncodeFrame({TFrameKind::kRequest, 0x408, 0, 0, "/a"});
+  const std::string expected =
+      Bytes({30, 0, 0, 0, 'D', 'Z', 'S', 'I', 2, 0, 1, 0, 0x08, 0x04, 0, 0}) +
+      std::string(16, '\0') + "/a";
+  EXPECT_EQ(bytes, expected);
+}
+
+TEST(InstanceFrame, EmptyPayloadIsVersion1UnlessVersion2IsAskedFor) {
+  EXPECT_EQ(EncodeFrame({TFrameKind::kReply, 0x407, 1, 0})[8], 1);
+  const std::string bytes = EncodeFrame({TFrameKind::kReply, 0x407, 1, 0, "", 2});
+  EXPECT_EQ(bytes.size(), kFrameLengthSize + kFrameBodySize);
+  EXPECT_EQ(bytes[8], 2);
+}
+
+struct TPayloadCase {
+  const char* name;
+  std::string payload;
+  std::uint16_t version;
+};
+
+class InstanceFramePayload : public testing::TestWithParam<TPayloadCase> {};
+
+TEST_P(InstanceFramePayload, RoundTripsAndWaitsForItsLastByte) {
+  const TInstanceFrame sent{TFrameKind::kReply, 0x407, 2, -7, GetParam().payload,
+                            GetParam().version};
+  const std::string bytes = EncodeFrame(sent);
+  ASSERT_EQ(bytes.size(), kFrameLengthSize + kFrameBodySize + sent.payload.size());
+  TInstanceFrame got;
+  std::size_t consumed = 0;
+  ASSERT_EQ(DecodeFrame(bytes + EncodeFrame({}), got, consumed), TFrameRead::kComplete);
+  EXPECT_EQ(consumed, bytes.size());
+  EXPECT_EQ(got.version, kPayloadFrameVersion);
+  EXPECT_EQ(got.payload, sent.payload);
+  EXPECT_EQ(got.wParam, sent.wParam);
+  EXPECT_EQ(got.lParam, sent.lParam);
+  for (std::size_t n : {std::size_t{10}, bytes.size() / 2, bytes.size() - 1})
+    EXPECT_EQ(DecodeFrame(std::string_view(bytes).substr(0, n), got, consumed),
+              TFrameRead::kIncomplete)
+        << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Payloads, InstanceFramePayload,
+    testing::Values(TPayloadCase{"EmptyInVersion2", "", 2}, TPayloadCase{"OneByte", "/", 1},
+                    TPayloadCase{"AnyBytesIncludingNul", std::string("\0\xFF\r\n", 4), 1},
+                    TPayloadCase{"AtTheCap", std::string(kFramePayloadCap, 'p'), 1}),
+    case_names::ByName());
+
+TEST(InstanceFrame, PayloadOverTheCapGivesBytesThatNoReaderTakes) {
+  const std::string bytes =
+      EncodeFrame({TFrameKind::kRequest, 0x408, 0, 0, std::string(kFramePayloadCap + 1, 'p')});
+  TInstanceFrame got;
+  std::size_t consumed = 0;
+  EXPECT_EQ(DecodeFrame(std::string_view(bytes).substr(0, kFrameLengthSize), got, consumed),
+            TFrameRead::kInvalid);
+}
+
 struct TBadFrame {
   const char* name;
   std::string bytes;
@@ -85,14 +154,17 @@ std::string WithByte(std::size_t index, char value) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, InstanceFrameRejects,
-    testing::Values(TBadFrame{"LengthOverTheCap", Bytes({61, 0, 0, 0})},
-                    TBadFrame{"HugeLength", Bytes({0, 0, 0, 0x40})},
-                    TBadFrame{"LengthShorterThanTheHeader", Bytes({27, 0, 0, 0})},
-                    TBadFrame{"WrongMagicInTheFirstByte", Bytes({28, 0, 0, 0, 'X'})},
-                    TBadFrame{"WrongMagic", WithByte(7, 'J')},
-                    TBadFrame{"UnknownVersion", WithByte(8, 2)},
-                    TBadFrame{"UnknownKind", WithByte(10, 3)},
-                    TBadFrame{"TextInsteadOfAFrame", std::string("GET / HTTP/1.0\r\n\r\n")}),
+    testing::Values(
+        TBadFrame{"LengthOverTheCapOfVersion1", Bytes({61, 0, 0, 0, 'D', 'Z', 'S', 'I', 1, 0})},
+        TBadFrame{"LengthOverTheCapOfVersion2",
+                  Bytes({0x1D, 0x10, 0, 0, 'D', 'Z', 'S', 'I', 2, 0})},
+        TBadFrame{"LengthOverTheLargestCap", Bytes({0x1D, 0x10, 0, 0})},
+        TBadFrame{"HugeLength", Bytes({0, 0, 0, 0x40})},
+        TBadFrame{"LengthShorterThanTheHeader", Bytes({27, 0, 0, 0})},
+        TBadFrame{"WrongMagicInTheFirstByte", Bytes({28, 0, 0, 0, 'X'})},
+        TBadFrame{"WrongMagic", WithByte(7, 'J')}, TBadFrame{"UnknownVersion", WithByte(8, 3)},
+        TBadFrame{"VersionZero", WithByte(8, 0)}, TBadFrame{"UnknownKind", WithByte(10, 3)},
+        TBadFrame{"TextInsteadOfAFrame", std::string("GET / HTTP/1.0\r\n\r\n")}),
     case_names::ByName());
 
 }  // namespace

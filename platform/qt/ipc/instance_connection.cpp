@@ -2,7 +2,6 @@
 
 #include <sys/socket.h>
 
-#include <algorithm>
 #include <cerrno>
 
 #include "private_folder.h"
@@ -10,20 +9,20 @@
 namespace win {
 namespace {
 
-// Larger than a frame at its cap; garbage is judged a piece at a time.
+// Larger than a version-1 frame at its cap; garbage is judged a piece at a
+// time, and a longer frame comes in a few pieces.
 constexpr std::size_t kReadPiece = 256;
 
 }  // namespace
 
 TInstanceConnection::TInstanceConnection(TSocketFd socket,
                                          std::chrono::milliseconds silentPeerTimeout,
-                                         std::vector<unsigned> messages, TRequestSink sink,
-                                         QObject* parent)
+                                         TRequestRules rules, TRequestSink sink, QObject* parent)
     : QObject(parent),
       socket_(std::move(socket)),
       readable_(socket_.Get(), QSocketNotifier::Read),
       writable_(socket_.Get(), QSocketNotifier::Write),
-      messages_(std::move(messages)),
+      rules_(std::move(rules)),
       sink_(std::move(sink)) {
   writable_.setEnabled(false);
   if (!PeerIsThisUser(socket_.Get())) {
@@ -38,10 +37,12 @@ TInstanceConnection::TInstanceConnection(TSocketFd socket,
   silence_.start();
 }
 
-void TInstanceConnection::Reply(std::uint32_t message, std::int64_t result) {
+void TInstanceConnection::Reply(std::uint32_t message, const TInstanceReply& reply,
+                                std::uint16_t version) {
   if (!socket_) return;
   awaitingReply_ = false;
-  unsent_ += EncodeFrame({TFrameKind::kReply, message, 0, result});
+  unsent_ += EncodeFrame({TFrameKind::kReply, message, static_cast<std::uint64_t>(reply.wParam),
+                          static_cast<std::int64_t>(reply.result), reply.payload, version});
   WritePending();
   if (!socket_) return;
   silence_.start();
@@ -73,7 +74,7 @@ void TInstanceConnection::ReadFrames() {
   // One request at a time per peer, as SendMessage blocks its sender; more
   // than one frame ahead of the reply is a peer that does not wait.
   if (awaitingReply_) {
-    if (buffer_.size() > kFrameLengthSize + kFrameBodyCap) Drop();
+    if (buffer_.size() > kLongestFrame) Drop();
     return;
   }
   TInstanceFrame frame;
@@ -88,8 +89,7 @@ void TInstanceConnection::ReadFrames() {
       break;
   }
   buffer_.erase(0, consumed);
-  if (frame.kind != TFrameKind::kRequest ||
-      std::find(messages_.begin(), messages_.end(), frame.message) == messages_.end()) {
+  if (!rules_.Allow(frame)) {
     Drop();
     return;
   }

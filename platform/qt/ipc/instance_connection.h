@@ -9,10 +9,11 @@
 #include <chrono>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "local_socket.h"
 #include "platform/instance_frame.h"
+#include "platform/single_instance.h"
+#include "request_rules.h"
 
 namespace win {
 
@@ -23,11 +24,12 @@ class TInstanceConnection : public QObject {
   using TRequestSink = std::function<void(TInstanceConnection*, const TInstanceFrame&)>;
 
   // Takes the accepted socket; deletes itself when the peer is gone. Only
-  // requests for one of `messages` reach the sink; any other drops the peer.
+  // requests the rules allow reach the sink; any other drops the peer.
   TInstanceConnection(TSocketFd socket, std::chrono::milliseconds silentPeerTimeout,
-                      std::vector<unsigned> messages, TRequestSink sink, QObject* parent);
+                      TRequestRules rules, TRequestSink sink, QObject* parent);
 
-  void Reply(std::uint32_t message, std::int64_t result);
+  // `version` 2 makes the reply a version-2 frame even without a payload.
+  void Reply(std::uint32_t message, const TInstanceReply& reply, std::uint16_t version);
 
  private:
   void OnReadable();
@@ -40,7 +42,7 @@ class TInstanceConnection : public QObject {
   QSocketNotifier readable_;
   QSocketNotifier writable_;
   QTimer silence_;
-  std::vector<unsigned> messages_;
+  TRequestRules rules_;
   TRequestSink sink_;
   std::string buffer_;
   std::string unsent_;

@@ -62,7 +62,7 @@ std::optional<TInstanceFrame> AwaitReply(int fd, TClock::time_point deadline) {
     const TFrameRead read = DecodeFrame(buffer, reply, consumed);
     if (read == TFrameRead::kComplete) return reply;
     if (read == TFrameRead::kInvalid || !AwaitSocket(fd, POLLIN, deadline)) return std::nullopt;
-    char piece[256];
+    char piece[1024];
     const ssize_t got = recv(fd, piece, sizeof piece, MSG_DONTWAIT);
     // Nothing more comes when the peer has closed: it died.
     if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) return std::nullopt;
@@ -76,18 +76,31 @@ bool FindRunningInstance(std::string_view className) {
   return static_cast<bool>(ConnectToInstance(className));
 }
 
-std::optional<LRESULT> SendToRunningInstance(std::string_view className, unsigned message,
-                                             WPARAM wParam, LPARAM lParam,
-                                             std::chrono::milliseconds timeout) {
+std::optional<TInstanceReply> SendRequestToRunningInstance(std::string_view className,
+                                                           const TInstanceRequest& request,
+                                                           std::chrono::milliseconds timeout) {
+  if (request.payload.size() > kFramePayloadCap) return std::nullopt;
   const TClock::time_point deadline = TClock::now() + timeout;
   const TSocketFd socket = ConnectToInstance(className);
   if (!socket) return std::nullopt;
-  const std::string request =
-      EncodeFrame({TFrameKind::kRequest, message, static_cast<std::uint64_t>(wParam), lParam});
-  if (!SendWhole(socket.Get(), request, deadline)) return std::nullopt;
-  const std::optional<TInstanceFrame> reply = AwaitReply(socket.Get(), deadline);
-  if (!reply || reply->kind != TFrameKind::kReply || reply->message != message) return std::nullopt;
-  return static_cast<LRESULT>(reply->lParam);
+  const std::string bytes =
+      EncodeFrame({TFrameKind::kRequest, request.message,
+                   static_cast<std::uint64_t>(request.wParam), request.lParam, request.payload});
+  if (!SendWhole(socket.Get(), bytes, deadline)) return std::nullopt;
+  std::optional<TInstanceFrame> reply = AwaitReply(socket.Get(), deadline);
+  if (!reply || reply->kind != TFrameKind::kReply || reply->message != request.message)
+    return std::nullopt;
+  return TInstanceReply{static_cast<WPARAM>(reply->wParam), static_cast<LRESULT>(reply->lParam),
+                        std::move(reply->payload)};
+}
+
+std::optional<LRESULT> SendToRunningInstance(std::string_view className, unsigned message,
+                                             WPARAM wParam, LPARAM lParam,
+                                             std::chrono::milliseconds timeout) {
+  const std::optional<TInstanceReply> reply =
+      SendRequestToRunningInstance(className, {message, wParam, lParam}, timeout);
+  if (!reply) return std::nullopt;
+  return reply->result;
 }
 
 }  // namespace win

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <algorithm>
 
 namespace win {
 namespace {
@@ -39,7 +40,8 @@ bool TInstanceServer::Listen(const std::string& socketPath) {
 void TInstanceServer::Accept() {
   while (TSocketFd socket = AcceptLocal(listener_.Get())) {
     new TInstanceConnection(
-        std::move(socket), callbacks_.silentPeerTimeout, callbacks_.messages,
+        std::move(socket), callbacks_.silentPeerTimeout,
+        TRequestRules{callbacks_.messages, callbacks_.pathMessages},
         [this](TInstanceConnection* peer, const TInstanceFrame& request) {
           Enqueue(peer, request);
         },
@@ -62,7 +64,7 @@ void TInstanceServer::HandleNext() {
   }
   TPending next = pending_.front();
   pending_.pop_front();
-  LRESULT result = 0;
+  TInstanceReply reply;
   {
     // Reset even if the handler throws, or no message would be handled again.
     struct TBusy {
@@ -70,13 +72,25 @@ void TInstanceServer::HandleNext() {
       ~TBusy() { flag = false; }
     } busy{handling_};
     handling_ = true;
-    if (callbacks_.handle)
-      result = callbacks_.handle(next.request.message, static_cast<WPARAM>(next.request.wParam),
-                                 static_cast<LPARAM>(next.request.lParam));
+    reply = Handle(next.request);
   }
-  if (next.peer) next.peer->Reply(next.request.message, result);
+  if (next.peer) next.peer->Reply(next.request.message, reply, ReplyVersion(next.request.message));
   if (!pending_.empty())
     QMetaObject::invokeMethod(this, &TInstanceServer::HandleNext, Qt::QueuedConnection);
+}
+
+TInstanceReply TInstanceServer::Handle(const TInstanceFrame& frame) const {
+  const TInstanceRequest request{frame.message, static_cast<WPARAM>(frame.wParam),
+                                 static_cast<LPARAM>(frame.lParam), frame.payload};
+  if (callbacks_.handleRequest) return callbacks_.handleRequest(request);
+  if (!callbacks_.handle) return {};
+  return {0, callbacks_.handle(request.message, request.wParam, request.lParam)};
+}
+
+std::uint16_t TInstanceServer::ReplyVersion(unsigned message) const {
+  const std::vector<unsigned>& chosen = callbacks_.payloadReplyMessages;
+  return std::find(chosen.begin(), chosen.end(), message) != chosen.end() ? kPayloadFrameVersion
+                                                                          : kFrameVersion;
 }
 
 bool TInstanceServer::AtTopLevel() const {

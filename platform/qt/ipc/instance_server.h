@@ -37,6 +37,8 @@ class TInstanceServer : public QObject {
   void Accept();
   void Enqueue(TInstanceConnection* peer, const TInstanceFrame& request);
   void HandleNext();
+  TInstanceReply Handle(const TInstanceFrame& frame) const;
+  std::uint16_t ReplyVersion(unsigned message) const;
   bool AtTopLevel() const;
 
   TInstanceCallbacks callbacks_;

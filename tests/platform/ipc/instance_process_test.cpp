@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "case_names.h"
+#include "instance_process_fixture.h"
 #include "platform/instance_frame.h"
 #include "platform/single_instance.h"
 #include "runtime_folder.h"
@@ -21,53 +22,7 @@ namespace win {
 namespace {
 
 using case_names::PrintTo;
-
-constexpr char kClass[] = "TNoksWin";
-constexpr unsigned kReadClipboard = WM_USER + 6;
-constexpr unsigned kDieWhileHandling = WM_USER + 7;
-constexpr unsigned kEcho = WM_USER + 8;  // the helper answers wParam * 1000 + lParam
-constexpr int kWaitMs = 10000;
-
-class InstanceProcessTest : public testing::Test {
- protected:
-  void TearDown() override {
-    for (auto& helper : helpers_) {
-      helper->kill();
-      helper->waitForFinished(kWaitMs);
-    }
-  }
-
-  QProcess& Launch(QStringList arguments = {}) {
-    auto helper = std::make_unique<QProcess>();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.Path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    helper->setProcessEnvironment(environment);
-    if (arguments.isEmpty()) arguments << MarkerPath();
-    helper->start(QStringLiteral(DAZEZED_INSTANCE_HELPER), arguments);
-    helpers_.push_back(std::move(helper));
-    return *helpers_.back();
-  }
-
-  // The helper's first line: "ready", "taken" or "unavailable".
-  static QByteArray FirstLine(QProcess& helper) {
-    while (!helper.canReadLine())
-      if (!helper.waitForReadyRead(kWaitMs)) return "no answer";
-    return helper.readLine().trimmed();
-  }
-
-  QProcess& StartRunningInstance(QStringList arguments = {}) {
-    QProcess& helper = Launch(std::move(arguments));
-    EXPECT_EQ(FirstLine(helper), "ready");
-    return helper;
-  }
-
-  QString MarkerPath() const { return runtime_.Path() + QStringLiteral("/handled"); }
-  QString SocketPath() const { return runtime_.Path() + QStringLiteral("/") + kClass; }
-
-  test::TRuntimeFolder runtime_;
-  std::vector<std::unique_ptr<QProcess>> helpers_;
-};
+using namespace test;
 
 TEST_F(InstanceProcessTest, WithoutAnInstanceNothingIsFoundAndSendFails) {
   EXPECT_FALSE(FindRunningInstance(kClass));
