@@ -96,13 +96,13 @@ std::optional<TEvaluateOptions> ParseEvaluateOptions(const std::vector<std::stri
       }
       if (auto reason = ApplyOption(options, name, value)) return fail(*reason);
     } else if (haveInput) {
-      return fail("only one input file may be given");
+      return fail(kSecondInputReason);
     } else {
       options.input = arg;
       haveInput = true;
     }
   }
-  if (!haveInput) return fail("no input file given (use - for standard input)");
+  if (!haveInput) return fail(kNoInputReason);
   if (auto reason = CheckPercent(options)) return fail(*reason);
   return options;
 }

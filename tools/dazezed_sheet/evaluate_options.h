@@ -20,6 +20,10 @@ struct TEvaluateOptions {
 std::optional<TEvaluateOptions> ParseEvaluateOptions(const std::vector<std::string>& args,
                                                      std::string& error);
 
+// The reasons shared by every subcommand that reads one sheet.
+inline constexpr const char* kNoInputReason = "no input file given (use - for standard input)";
+inline constexpr const char* kSecondInputReason = "only one input file may be given";
+
 inline constexpr const char* kEvaluateUsage =
     "usage: dazezed-sheet evaluate [--levels 10|5] [--percent P2,...,PL] [--empty-low N]\n"
     "                              [--level-file PATH] [--exact] [--csv] FILE|-\n";

@@ -2,13 +2,21 @@
 #include <string>
 #include <vector>
 
+#include "desktop_handover.h"
 #include "evaluate_command.h"
-#include "evaluate_options.h"
+#include "sheet_usage.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << SheetUsage();
+    return kExitOk;
+  }
+  if (!args.empty() && IsDesktopSubcommand(args[0])) {
+    return HandOverToDesktopHelper(RunningProgramPath(), args, std::cerr);
+  }
   if (args.empty() || args[0] != "evaluate") {
-    std::cerr << "dazezed-sheet: unknown or missing subcommand\n" << kEvaluateUsage;
+    std::cerr << "dazezed-sheet: unknown or missing subcommand\n" << SheetUsage();
     return kExitUsage;
   }
   args.erase(args.begin());

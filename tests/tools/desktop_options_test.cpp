@@ -1,0 +1,81 @@
+// Command lines of `dazezed-sheet send` and `result`, and the usage that
+// lists every subcommand.
+#include <gtest/gtest.h>
+
+#include "desktop_options.h"
+#include "sheet_usage.h"
+
+namespace {
+
+TEST(SendOptions, TakesOneInputAndCsv) {
+  struct {
+    std::vector<std::string> args;
+    bool csv;
+    const char* input;
+  } cases[] = {
+      {{"grades.csv"}, false, "grades.csv"},
+      {{"--csv", "-"}, true, "-"},
+      {{"-", "--csv"}, true, "-"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    auto options = ParseSendOptions(c.args, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->csv, c.csv);
+    EXPECT_EQ(options->input, c.input);
+  }
+}
+
+TEST(SendOptions, RefusesWithAReason) {
+  struct {
+    std::vector<std::string> args;
+    const char* reason;
+  } cases[] = {
+      {{}, "no input file given (use - for standard input)"},
+      {{"--csv"}, "no input file given (use - for standard input)"},
+      {{"a", "b"}, "only one input file may be given"},
+      {{"--exact", "a"}, "unknown option --exact"},
+      {{"--levels=5", "a"}, "unknown option --levels"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseSendOptions(c.args, error));
+    EXPECT_EQ(error, c.reason);
+  }
+}
+
+TEST(ResultOptions, ExactOrNothing) {
+  std::string error;
+  auto plain = ParseResultOptions({}, error);
+  ASSERT_TRUE(plain) << error;
+  EXPECT_FALSE(plain->exact);
+  auto exact = ParseResultOptions({"--exact"}, error);
+  ASSERT_TRUE(exact) << error;
+  EXPECT_TRUE(exact->exact);
+}
+
+TEST(ResultOptions, RefusesWithAReason) {
+  struct {
+    std::vector<std::string> args;
+    const char* reason;
+  } cases[] = {
+      {{"levels.txt"}, "result takes no file: it prints the clipboard's text"},
+      {{"--csv"}, "unknown option --csv"},
+      {{"--exact", "-"}, "result takes no file: it prints the clipboard's text"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseResultOptions(c.args, error));
+    EXPECT_EQ(error, c.reason);
+  }
+}
+
+TEST(SheetUsage, ListsEverySubcommandUnderOneUsage) {
+  const std::string usage = SheetUsage();
+  EXPECT_EQ(usage.rfind("usage: dazezed-sheet evaluate [--levels 10|5]", 0), 0u) << usage;
+  EXPECT_NE(usage.find("\n       dazezed-sheet send [--csv] FILE|-\n"), std::string::npos) << usage;
+  EXPECT_NE(usage.find("\n       dazezed-sheet result [--exact]\n"), std::string::npos) << usage;
+  EXPECT_EQ(usage.find("usage:", 1), std::string::npos) << usage;
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+// Command lines of `dazezed-sheet send` and `dazezed-sheet result`, the
+// subcommands that need the desktop's clipboard.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TSendOptions {
+  bool csv = false;   // read the input as CSV whatever its name
+  std::string input;  // a path, or "-" for standard input
+};
+
+struct TResultOptions {
+  bool exact = false;  // the clipboard's CF_TEXT bytes, CP932 with CR LF
+};
+
+// Parse the arguments after the subcommand. On error return nullopt and set
+// `error` to a one-line reason.
+std::optional<TSendOptions> ParseSendOptions(const std::vector<std::string>& args,
+                                             std::string& error);
+std::optional<TResultOptions> ParseResultOptions(const std::vector<std::string>& args,
+                                                 std::string& error);
+
+inline constexpr const char* kSendUsage = "usage: dazezed-sheet send [--csv] FILE|-\n";
+inline constexpr const char* kResultUsage = "usage: dazezed-sheet result [--exact]\n";

@@ -1,0 +1,27 @@
+#include "send_reply.h"
+
+#include "exit_codes.h"
+#include "platform/instance_requests.h"
+#include "refusal_line.h"
+
+int ReportSendReply(const std::optional<win::TInstanceReply>& reply, std::ostream& err) {
+  if (!reply) {
+    err << "dazezed-sheet: the running program did not answer\n";
+    return kExitUsage;
+  }
+  switch (reply->wParam) {
+    case win::kSheetTaken:
+      return kExitOk;
+    case win::kSheetRefused:
+      err << RefusalLine(static_cast<int>(reply->result), reply->payload) << '\n';
+      return kExitImportRefused;
+    case win::kSheetNotRead:
+      err << "dazezed-sheet: the program did not read the sheet: the level boundaries changed "
+             "by dragging were not saved (the save was cancelled or failed)\n";
+      return kExitImportRefused;
+    default:
+      err << "dazezed-sheet: the running program gave an answer this command does not know ("
+          << reply->wParam << ")\n";
+      return kExitUsage;
+  }
+}

@@ -1,0 +1,19 @@
+#include "sheet_usage.h"
+
+#include "desktop_options.h"
+#include "evaluate_options.h"
+
+namespace {
+
+// "usage: X\n" as a further line under the first usage's "usage: ".
+std::string FurtherUsage(std::string_view usage) {
+  constexpr std::string_view kPrefix = "usage: ";
+  usage.remove_prefix(kPrefix.size());
+  return std::string(kPrefix.size(), ' ') + std::string(usage);
+}
+
+}  // namespace
+
+std::string SheetUsage() {
+  return std::string(kEvaluateUsage) + FurtherUsage(kSendUsage) + FurtherUsage(kResultUsage);
+}
