@@ -15,7 +15,7 @@ set(dazezed_packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 set(dazezed_install_dir ${CMAKE_BINARY_DIR}/install-files)
 file(MAKE_DIRECTORY ${dazezed_install_dir})
 
-install(TARGETS dazezed dazezed-sheet dazezed-clipboard-keeper
+install(TARGETS dazezed dazezed-sheet dazezed-sheet-desktop dazezed-clipboard-keeper
   RUNTIME DESTINATION ${dazezed_program_dir})
 # The printing module, loaded from the program's folder on the first print;
 # a private module, not a library for others to link, so no SONAME.

@@ -6,7 +6,8 @@ set(rules
   "dialogs|app/|view/|platform/qt/"
   "resources|app/|view/|dialogs/|core/|platform/qt/"
   "app|platform/qt/"
-  "tools/dazezed_sheet|app/|view/|dialogs/|platform/qt/")
+  "tools/dazezed_sheet|app/|view/|dialogs/|platform/qt/"
+  "tools/dazezed_sheet_desktop|app/|view/|dialogs/|platform/qt/")
 set(offences "")
 foreach(rule IN LISTS rules)
   string(REPLACE "|" ";" parts "${rule}")

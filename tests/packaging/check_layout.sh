@@ -19,7 +19,7 @@ share=$p/share
 fail() { echo "layout: $*" >&2; exit 1; }
 
 [[ -f $program/dazezed.installed ]] || fail "no installed marker beside the program"
-for file in dazezed dazezed-sheet dazezed-clipboard-keeper; do
+for file in dazezed dazezed-sheet dazezed-sheet-desktop dazezed-clipboard-keeper; do
   [[ -f $program/$file && -x $program/$file ]] || fail "$file is missing from the program folder"
 done
 # Qt's print support comes with the printing module, not with the program.
@@ -35,6 +35,10 @@ for command in dazezed dazezed-sheet; do
 done
 printf '題\n点\n100\n40\n60\n' | "$p/bin/dazezed-sheet" evaluate - >/dev/null ||
   fail "dazezed-sheet does not run through its link"
+# Through the link too, `result` reaches the desktop helper in the program
+# folder, which finds no display here and says so.
+(unset DISPLAY; "$p/bin/dazezed-sheet" result 2>&1 >/dev/null || true) | grep -q 'no X display' ||
+  fail "dazezed-sheet result does not reach its desktop helper through the link"
 for file in dazezed.HLP/index.html dazezed.HLP/context_4.html dazezed.html orbel.gif \
   software.gif mark.gif; do
   [[ -f $program/$file ]] || fail "$file is missing from the program folder"

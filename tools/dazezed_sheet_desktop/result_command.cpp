@@ -1,0 +1,49 @@
+#include "result_command.h"
+
+#include <optional>
+
+#include "desktop_options.h"
+#include "exit_codes.h"
+#include "own_result_text.h"
+#include "platform/clipboard.h"
+#include "platform/clipboard_text.h"
+#include "platform/desktop_clipboard.h"
+#include "platform/windows_types.h"
+
+namespace {
+
+// CF_TEXT as the program would paste it: nullopt when the clipboard cannot
+// be opened, empty when it holds no text.
+std::optional<std::string> ClipboardText() {
+  win::TQtClipboard port;
+  try {
+    win::TClipboard clipboard(port);
+    return clipboard.GetClipboardData(win::CF_TEXT).value_or(std::string());
+  } catch (const win::TXClipboard&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+int RunResult(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::string error;
+  std::optional<TResultOptions> options = ParseResultOptions(args, error);
+  if (!options) {
+    err << "dazezed-sheet: " << error << '\n' << kResultUsage;
+    return kExitUsage;
+  }
+  std::optional<std::string> text = ClipboardText();
+  if (!text) {
+    err << "dazezed-sheet: the clipboard cannot be opened\n";
+    return kExitUsage;
+  }
+  if (!IsOwnResultText(*text)) {
+    err << "dazezed-sheet: the clipboard holds no result text of the program's "
+           "(its Copy puts one there)\n";
+    return kExitImportRefused;
+  }
+  out << (options->exact ? *text : win::Utf8FromCfText(*text));
+  out.flush();
+  return out ? kExitOk : kExitUsage;
+}
