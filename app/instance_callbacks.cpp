@@ -1,19 +1,35 @@
 #include "app/instance_callbacks.h"
 
 #include "app/noks_win.h"
+#include "platform/encoding.h"
 
 namespace {
 
 bool IsLive(const TNoksWin* window) { return window && window->IsWindow(); }
 
+// The Paste flow, then what became of the sheet: its status and, for a sheet
+// that shows no graph, the message the title screen reports, in UTF-8.
+win::TInstanceReply ReadClipboardAndReport(TNoksWin& window) {
+  if (!window.PasteFlow()) return {win::kSheetNotRead, 0};
+  const TNoksData& data = *window.data;
+  if (data.dataPresent) return {win::kSheetTaken, data.importStatus};
+  return {win::kSheetRefused, data.importStatus, win::Cp932ToUtf8(ImportStatusMessage(data))};
+}
+
+win::TInstanceReply Answer(TNoksWin* window, const win::TInstanceRequest& request) {
+  if (!IsLive(window)) return {};
+  if (request.message == kReadClipboardAndReportRequest) return ReadClipboardAndReport(*window);
+  return {0, window->SendMessage(kReadClipboardRequest, 0, 0)};
+}
+
 }  // namespace
 
 win::TInstanceCallbacks MainWindowCallbacks(std::function<TNoksWin*()> mainWindow) {
   win::TInstanceCallbacks callbacks;
-  callbacks.messages = {kReadClipboardRequest};
-  callbacks.handle = [mainWindow](unsigned, win::WPARAM, win::LPARAM) -> win::LRESULT {
-    TNoksWin* window = mainWindow();
-    return IsLive(window) ? window->SendMessage(kReadClipboardRequest, 0, 0) : 0;
+  callbacks.messages = {kReadClipboardRequest, kReadClipboardAndReportRequest};
+  callbacks.payloadReplyMessages = {kReadClipboardAndReportRequest};
+  callbacks.handleRequest = [mainWindow](const win::TInstanceRequest& request) {
+    return Answer(mainWindow(), request);
   };
   callbacks.canHandleNow = [mainWindow] {
     const TNoksWin* window = mainWindow();

@@ -1,5 +1,6 @@
 // What the running program answers on the single-instance socket: the
-// request to read the score sheet on the clipboard again, nothing else.
+// request to read the score sheet on the clipboard again, the same with a
+// report of the outcome, and nothing else.
 #pragma once
 
 #include <functional>
@@ -10,6 +11,7 @@
 
 class TNoksWin;
 
+using win::kReadClipboardAndReportRequest;
 using win::kReadClipboardRequest;
 
 // The callbacks for the main window that `mainWindow` gives (null while there

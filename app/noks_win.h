@@ -46,8 +46,9 @@ class TNoksWin : public win::TFrameWindow {
 
   const char* GetClassName() const override { return "TNoksWin"; }
 
-  // The Paste command flow: takes a new score sheet from the clipboard.
-  void PasteFlow();
+  // The Paste command flow: takes a new score sheet from the clipboard. False
+  // when a failed save of dragged boundaries stopped it before the import.
+  bool PasteFlow();
   bool CmSave();
   bool CmSaveAs();
   void PlaceForTitle();

@@ -6,12 +6,12 @@
 #include "dialogs/distribution_window.h"
 #include "platform/modal.h"
 
-void TNoksWin::PasteFlow() {
+bool TNoksWin::PasteFlow() {
   if (dirty) {
     int answer = MessageBox(app_texts::kAskSaveChangedLevels, core_texts::kProgramTitle,
                             win::MB_YESNOCANCEL | win::MB_ICONQUESTION);
     // Only Yes saves, and only a failed save stops; No and Cancel go on.
-    if (answer == win::IDYES && !CmSaveAs()) return;
+    if (answer == win::IDYES && !CmSaveAs()) return false;
   }
   clipboardChanged = false;
   if (data->dataPresent && subWinShown) {
@@ -26,6 +26,7 @@ void TNoksWin::PasteFlow() {
   Invalidate(true);
   dirty = false;
   levelFilePath.clear();
+  return true;
 }
 
 void TNoksWin::CmPaste() { PasteFlow(); }
