@@ -41,9 +41,6 @@ start_program "$sheet"
 second=$work/second.txt
 printf '題\n点\n100\n10\n20\n30\n40\n50\n60\n70\n80\n90\n100\n' >"$second"
 "$tool" send "$second" || fail "send to the running program exited with $?"
-copy_in_program
-wait_for result_is "$("$tool" evaluate "$second")" ||
-  fail "the program's evaluations differ from evaluate's for the sent sheet"
 
 # The sheet stays on the clipboard once send has ended, served by the
 # keeper, which holds none of send's streams (a script reading send's output
@@ -57,6 +54,10 @@ status=0
 "$tool" result 2>"$work/result.err" || status=$?
 [[ $status == 3 ]] || fail "result on a score sheet exited with $status"
 grep -q 'no result text' "$work/result.err" || fail "result did not say why: $(cat "$work/result.err")"
+
+copy_in_program
+wait_for result_is "$("$tool" evaluate "$second")" ||
+  fail "the program's evaluations differ from evaluate's for the sent sheet"
 
 # CP932 with CR LF from standard input; --exact gives Copy's bytes exactly.
 cp932=$data/two_classes_sheet.cp932.txt
@@ -83,19 +84,6 @@ status=0
 [[ "$(cat "$work/tab.err")" == "dazezed-sheet: $tab_csv: row 3, column 1: the cell holds a TAB, which a score sheet cannot carry" ]] ||
   fail "the TAB cell's message: $(cat "$work/tab.err")"
 
-# A refused sheet: the program shows its message, send reports the status.
-refused=$work/refused.txt
-printf 'a\tb\n50\t50\n60\t10\n' >"$refused"
-expected_refusal=$("$tool" evaluate "$refused" 2>&1 >/dev/null | head -n 1) || true
-send_in_background "$refused"
-wait_for xdotool search --onlyvisible --name '読込みミス'
-xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '読込みミス' | head -n 1)"
-xdotool key Return
-status=$(send_status)
-[[ $status == 3 ]] || fail "send of a refused sheet exited with $status"
-[[ "$(head -n 1 "$work/send.err")" == "$expected_refusal" ]] ||
-  fail "the refusal line '$(head -n 1 "$work/send.err")' is not '$expected_refusal'"
-
 # No result text of the program's on the clipboard.
 printf 'just some text\n' | xclip -selection clipboard -i
 status=0
@@ -112,8 +100,9 @@ for subcommand in "result" "send $second"; do
 done
 
 # The program ends (asking to transfer the evaluations of the sheet it took
-# last); a send then starts it and it takes the sheet.
-"$tool" send "$second" || fail "send after a refused sheet exited with $?"
+# last); a send then starts it and it takes the sheet. (A first run shows no
+# refusal, so the refused sheet comes in this second run.)
+"$tool" send "$second" || fail "send before the end exited with $?"
 xdotool windowfocus --sync "$window"
 xdotool key alt+F4
 wait_for xdotool search --onlyvisible --name 'ノクサの終了'
@@ -131,4 +120,26 @@ window=$(main_window)
 copy_in_program
 wait_for result_is "$("$tool" evaluate "$sheet")" ||
   fail "the started program's evaluations differ from evaluate's"
+
+# A refused sheet: the program shows its message, send reports the status
+# as evaluate does.
+refused=$work/refused.txt
+printf 'a\tb\n50\t50\n60\t10\n' >"$refused"
+expected_refusal=$("$tool" evaluate "$refused" 2>&1 >/dev/null | head -n 1) || true
+send_in_background "$refused"
+wait_for xdotool search --onlyvisible --name '読込みミス'
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '読込みミス' | head -n 1)"
+xdotool key Return
+status=$(send_status)
+[[ $status == 3 ]] || fail "send of a refused sheet exited with $status"
+[[ "$(head -n 1 "$work/send.err")" == "$expected_refusal" ]] ||
+  fail "the refusal line '$(head -n 1 "$work/send.err")' is not '$expected_refusal'"
+# With no keeper to hand the sheet to, send serves it itself while the
+# program reads it.
+rm "$work/prog/dazezed-clipboard-keeper"
+! command -v dazezed-clipboard-keeper >/dev/null || fail "a keeper is on PATH"
+"$tool" send "$second" || fail "send without a keeper exited with $?"
+copy_in_program
+wait_for result_is "$("$tool" evaluate "$second")" ||
+  fail "the program's evaluations differ from evaluate's for the sheet sent without a keeper"
 echo "companion session passed"
