@@ -12,6 +12,14 @@ namespace {
 // top level; the program's own predicate has no signal to wait on.
 constexpr std::chrono::milliseconds kRecheckInterval{50};
 
+// A sender changes the clipboard and then writes its request; the display's
+// news of the change and the request come by different roads, so the
+// request can arrive first. Catching up with the display before handling
+// makes the handler see the clipboard the sender left.
+void CatchUpWithDisplay() {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::sync();
+}
+
 }  // namespace
 
 TInstanceServer::TInstanceServer(TInstanceCallbacks callbacks, QObject* parent)
@@ -72,6 +80,7 @@ void TInstanceServer::HandleNext() {
       ~TBusy() { flag = false; }
     } busy{handling_};
     handling_ = true;
+    CatchUpWithDisplay();
     reply = Handle(next.request);
   }
   if (next.peer) next.peer->Reply(next.request.message, reply, ReplyVersion(next.request.message));
