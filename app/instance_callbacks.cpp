@@ -25,8 +25,9 @@ win::LRESULT OpenLevelFile(TNoksWin& window, const std::string& path) {
 }
 
 win::TInstanceReply Answer(TNoksWin* window, const win::TInstanceRequest& request) {
-  if (!IsLive(window)) return {};
-  if (request.message == kReadClipboardAndReportRequest) return ReadClipboardAndReport(*window);
+  const bool report = request.message == kReadClipboardAndReportRequest;
+  if (!IsLive(window)) return {report ? win::WPARAM{win::kSheetNotRead} : 0, 0};
+  if (report) return ReadClipboardAndReport(*window);
   if (request.message == kOpenLevelFileRequest) return {0, OpenLevelFile(*window, request.payload)};
   return {0, window->SendMessage(kReadClipboardRequest, 0, 0)};
 }
