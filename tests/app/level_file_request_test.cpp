@@ -65,6 +65,30 @@ TEST_F(LevelFileRequest, BringsTheMainWindowToTheFront) {
       [&] { return QApplication::activeWindow() == ToWidget(window->GetHandle()); }));
 }
 
+TEST_F(LevelFileRequest, WaitsForABoundaryDragToEnd) {
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(
+      win::test::ProcessEventsUntil([&] { return QApplication::activeWindow() == &other; }));
+  window->dragLevel = 3;
+  auto reply = std::async(std::launch::async, [this] {
+    return win::SendRequestToRunningInstance("TNoksWin", {win::kOpenLevelFileRequest, 0, 0, levels},
+                                             std::chrono::seconds(30));
+  });
+  // The window comes up as the request arrives; the file waits for the drop.
+  ASSERT_TRUE(win::test::ProcessEventsUntil(
+      [&] { return QApplication::activeWindow() == ToWidget(window->GetHandle()); }));
+  EXPECT_EQ(window->levelFilePath, "");
+  window->dragLevel = 0;
+  ASSERT_TRUE(win::test::ProcessEventsUntil(
+      [&] { return reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+  const std::optional<win::TInstanceReply> got = reply.get();
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(got->result, 1);
+  EXPECT_EQ(window->levelFilePath, levels);
+}
+
 struct TUnsavedCase {
   const char* name;
   int answer;
