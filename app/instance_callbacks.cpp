@@ -16,9 +16,19 @@ win::TInstanceReply ReadClipboardAndReport(TNoksWin& window) {
   return {win::kSheetRefused, data.importStatus, win::Cp932ToUtf8(ImportStatusMessage(data))};
 }
 
+// Opens the file as a dropped one, then comes to the front; 1 when opened.
+// The title screen takes no drops, so it opens nothing either.
+win::LRESULT OpenLevelFile(TNoksWin& window, const std::string& path) {
+  const bool opened = window.data->dataPresent && window.OpenLevelFile(path);
+  win::BringWindowToFront(window.GetHandle());
+  return opened ? 1 : 0;
+}
+
 win::TInstanceReply Answer(TNoksWin* window, const win::TInstanceRequest& request) {
-  if (!IsLive(window)) return {};
-  if (request.message == kReadClipboardAndReportRequest) return ReadClipboardAndReport(*window);
+  const bool report = request.message == kReadClipboardAndReportRequest;
+  if (!IsLive(window)) return {report ? win::WPARAM{win::kSheetNotRead} : 0, 0};
+  if (report) return ReadClipboardAndReport(*window);
+  if (request.message == kOpenLevelFileRequest) return {0, OpenLevelFile(*window, request.payload)};
   return {0, window->SendMessage(kReadClipboardRequest, 0, 0)};
 }
 
@@ -26,7 +36,9 @@ win::TInstanceReply Answer(TNoksWin* window, const win::TInstanceRequest& reques
 
 win::TInstanceCallbacks MainWindowCallbacks(std::function<TNoksWin*()> mainWindow) {
   win::TInstanceCallbacks callbacks;
-  callbacks.messages = {kReadClipboardRequest, kReadClipboardAndReportRequest};
+  callbacks.messages = {kReadClipboardRequest, kReadClipboardAndReportRequest,
+                        kOpenLevelFileRequest};
+  callbacks.pathMessages = {kOpenLevelFileRequest};
   callbacks.payloadReplyMessages = {kReadClipboardAndReportRequest};
   callbacks.handleRequest = [mainWindow](const win::TInstanceRequest& request) {
     return Answer(mainWindow(), request);

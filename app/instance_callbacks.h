@@ -1,6 +1,6 @@
 // What the running program answers on the single-instance socket: the
 // request to read the score sheet on the clipboard again, the same with a
-// report of the outcome, and nothing else.
+// report of the outcome, and the request to open a level file; nothing else.
 #pragma once
 
 #include <functional>
@@ -11,6 +11,7 @@
 
 class TNoksWin;
 
+using win::kOpenLevelFileRequest;
 using win::kReadClipboardAndReportRequest;
 using win::kReadClipboardRequest;
 

@@ -43,18 +43,19 @@ win::LRESULT TNoksWin::EvDropFiles(win::WPARAM wParam, win::LPARAM) {
   return 0;
 }
 
-void TNoksWin::OpenLevelFile(const std::string& path) {
+bool TNoksWin::OpenLevelFile(const std::string& path) {
   if (dirty) {
     int answer = MessageBox(app_texts::kAskSaveChangedLevels, core_texts::kProgramTitle,
                             win::MB_YESNOCANCEL | win::MB_ICONQUESTION);
-    if (answer == win::IDCANCEL) return;
+    if (answer == win::IDCANCEL) return false;
     if (answer == win::IDYES) CmSaveAs();
   }
-  if (!data->LoadLevelFile(path)) return;
+  if (!data->LoadLevelFile(path)) return false;
   levelFilePath = path;
   RefreshSubWin();
   dirty = false;
   Invalidate(true);
+  return true;
 }
 
 bool TNoksWin::CmSave() {

@@ -1,6 +1,7 @@
-// Program entry: one running instance per user. A second start signals the
-// running one to read the clipboard again and ends with exit code 0. Without
-// any display the program says so and saves a picture of its window instead.
+// Program entry: one running instance per user. A second start passes its
+// level file to the running one, or without one has it read the clipboard
+// again, and ends. Without any display the program says so and saves a
+// picture of its window instead.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include "app/instance_callbacks.h"
 #include "app/noks_app.h"
 #include "app/preview_modal_seam.h"
+#include "app/second_start.h"
 #include "platform/application.h"
 #include "platform/single_instance.h"
 #include "platform/window.h"
@@ -70,11 +72,7 @@ int main(int argc, char** argv) {
   win::TClaimOutcome outcome = win::TClaimOutcome::kUnavailable;
   auto mainWindow = [&app] { return static_cast<TNoksWin*>(app.GetMainWindow()); };
   auto claim = win::TSingleInstance::Claim(kClassName, MainWindowCallbacks(mainWindow), &outcome);
-  if (outcome == win::TClaimOutcome::kAnotherInstanceRuns) {
-    // The running instance imports the clipboard; this start's own command
-    // line is not passed on.
-    win::SendToRunningInstance(kClassName, kReadClipboardRequest);
-    return 0;
-  }
+  if (outcome == win::TClaimOutcome::kAnotherInstanceRuns)
+    return SignalRunningInstance(kClassName, start.commandLineArgument);
   return app.Run();
 }

@@ -49,6 +49,9 @@ class TNoksWin : public win::TFrameWindow {
   // The Paste command flow: takes a new score sheet from the clipboard. False
   // when a failed save of dragged boundaries stopped it before the import.
   bool PasteFlow();
+  // Open's and a drop's common end: asks about unsaved levels, loads the file
+  // and shows it. False when the teacher cancelled or the file was refused.
+  bool OpenLevelFile(const std::string& path);
   bool CmSave();
   bool CmSaveAs();
   void PlaceForTitle();
@@ -184,9 +187,6 @@ class TNoksWin : public win::TFrameWindow {
 
   // Level files.
   bool ChooseFile(std::string& path, bool forOpen);
-  // Open's and a drop's common end: asks about unsaved levels, loads the file
-  // and shows it.
-  void OpenLevelFile(const std::string& path);
   void AskToReloadLevelFile();
   void BuildCursorNames();
 

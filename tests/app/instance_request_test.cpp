@@ -1,8 +1,9 @@
 // The running program's socket against hostile frames: the main window
 // listens with its real callbacks and the frames come from another thread,
-// as another process sends them. Only the request to read the clipboard is
-// answered, whatever its parameters; any other message number closes the
-// connection and leaves the program as it was.
+// as another process sends them. The request to read the clipboard is
+// answered whatever its parameters; any other message number, or the request
+// to open a level file without its path, closes the connection and leaves
+// the program as it was.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -65,6 +66,7 @@ const THostileFrame kHostileFrames[] = {
     {"MessageZero", 0, 0, 0},
     {"MessageAllOnes", 0xFFFFFFFFu, ~win::WPARAM{0}, -1},
     {"JustBelowTheRequest", kReadClipboardRequest - 1, 0, 0},
+    {"OpenLevelFileWithoutAPath", win::kOpenLevelFileRequest, 0, 0},
     {"JustAboveTheRequests", win::kOpenLevelFileRequest + 1, 0, 0},
 };
 

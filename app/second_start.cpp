@@ -1,0 +1,36 @@
+#include "app/second_start.h"
+
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+#include "platform/instance_requests.h"
+#include "platform/single_instance.h"
+
+std::optional<std::string> AbsoluteLevelFilePath(std::string_view argument,
+                                                 std::string_view workingFolder) {
+  std::string path = (std::filesystem::path(workingFolder) / argument).string();
+  if (path.size() > win::kLevelFilePathCap) return std::nullopt;
+  return path;
+}
+
+int SignalRunningInstance(std::string_view className, const std::optional<std::string>& argument) {
+  if (!argument) {
+    win::SendToRunningInstance(className, win::kReadClipboardRequest);
+    return 0;
+  }
+  std::error_code error;
+  const std::filesystem::path workingFolder = std::filesystem::current_path(error);
+  if (error) {
+    std::cerr << "dazezed: cannot find the working folder: " << error.message() << '\n';
+    return 2;
+  }
+  const std::optional<std::string> path = AbsoluteLevelFilePath(*argument, workingFolder.string());
+  if (!path) {
+    std::cerr << "dazezed: the level file's path is longer than " << win::kLevelFilePathCap
+              << " bytes\n";
+    return 2;
+  }
+  win::SendRequestToRunningInstance(className, {win::kOpenLevelFileRequest, 0, 0, *path});
+  return 0;
+}
