@@ -20,8 +20,8 @@ namespace {
 
 constexpr const char* kClassName = "TNoksWin";
 constexpr const char* kProgramName = "dazezed";
-// A first start asks for the user's name before its socket takes requests,
-// but its socket answers as soon as the program runs.
+// The socket answers as soon as the program runs, before a first start's
+// name dialog; the request then waits for the teacher like any other.
 constexpr std::chrono::seconds kStartWait{30};
 
 // CF_TEXT as the program's Paste reads it, put on the clipboard as the
