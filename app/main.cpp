@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kClassName = "TNoksWin";
+constexpr const char* kClassName = win::kProgramWindowClass;
 constexpr const char* kPicturePath = "dazezed-window.png";
 
 std::string ProgramPath(const char* argv0) {

@@ -14,6 +14,7 @@
 #include "platform/disk_file_writer.h"
 #include "platform/frame_window.h"
 #include "platform/hwnd.h"
+#include "platform/instance_requests.h"
 
 namespace win {
 class TMenu;
@@ -44,7 +45,7 @@ class TNoksWin : public win::TFrameWindow {
   explicit TNoksWin(const TNoksWinStart& start);
   ~TNoksWin() override;
 
-  const char* GetClassName() const override { return "TNoksWin"; }
+  const char* GetClassName() const override { return win::kProgramWindowClass; }
 
   // The Paste command flow: takes a new score sheet from the clipboard. False
   // when a failed save of dragged boundaries stopped it before the import.

@@ -9,6 +9,9 @@
 
 namespace win {
 
+// The main window's class, which names the socket.
+inline constexpr const char* kProgramWindowClass = "TNoksWin";
+
 // Reads the score sheet on the clipboard again; replies 0.
 inline constexpr unsigned kReadClipboardRequest = WM_USER + 6;
 // Reads the score sheet on the clipboard and reports the outcome: the reply's

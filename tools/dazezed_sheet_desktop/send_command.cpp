@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kClassName = "TNoksWin";
+constexpr const char* kClassName = win::kProgramWindowClass;
 constexpr const char* kProgramName = "dazezed";
 // The socket answers as soon as the program runs, before a first start's
 // name dialog; the request then waits for the teacher like any other.
