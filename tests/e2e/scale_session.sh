@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The main window at device scale 2 on a real X display (Xvfb) whose
+# resources say Xft.dpi: 192: the window's pixels are twice its logical size,
+# every boundary line is 2 device pixels wide in a screenshot, and a drag
+# with xdotool in device pixels still grabs the line of boundary 5 and moves
+# it (the evaluations copied afterwards, read with xclip, carry the new bound).
+# Usage: scale_session.sh PROGRAM_FOLDER DAZEZED_SHEET SHEET
+set -euo pipefail
+
+program_folder=$1 sheet_tool=$2 sheet=$3
+for tool in import convert xrdb; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+# Twice the usual screen, so that the logical screen and the first start's
+# window are those of the other sessions.
+screen_size=2560x2048x24
+source "$(dirname "$0")/x11_session.sh"
+xrdb -merge <<<'Xft.dpi: 192'
+
+scale=2
+bounds_line() { grep $'\t階級値\t' | tr -d '\r'; }
+bound_changed() { [[ "$(xclip -selection clipboard -o 2>/dev/null | bounds_line)" != "$before" ]]; }
+fail() {
+  echo "$*" >&2
+  exit 1
+}
+
+start_program "$sheet"
+wait_for xdotool search --onlyvisible --name 'ノクサ入門'
+xdotool windowunmap --sync "$(xdotool search --onlyvisible --name 'ノクサ入門' | head -n 1)"
+
+# The first start's window is 1280 − 100 = 1180 logical pixels wide outside;
+# without a window manager the X window is the widget: the 1172 × 434 client
+# area under the 19-pixel menu strip.
+width=1180 client_width=1172 client_height=434 menu=19
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[[ "$WIDTH" == $((scale * client_width)) && "$HEIGHT" == $((scale * (menu + client_height))) ]] ||
+  fail "window is ${WIDTH} × ${HEIGHT} device pixels, not twice ${client_width} × $((menu + client_height))"
+
+before=$("$sheet_tool" evaluate "$sheet" | bounds_line)
+full_mark=$(cut -f3 <<<"$before")
+bound5=$(cut -f8 <<<"$before")
+read -r grab_x drop_x dropped < <(awk -v w="$width" -v f="$full_mark" -v b="$bound5" 'BEGIN {
+  s = (w - 20) / f; x = int(b * s + 10); d = x + 40
+  print x, d, int(f / (w - 20) * (d - 9)) }')
+row=$((menu + client_height - 50))
+
+# The red runs along the grab row of a screenshot, as "start:length" in device
+# pixels: each boundary line crosses it as one run.
+red_runs() {
+  import -window "$window" png:- 2>/dev/null |
+    convert png:- -crop "${WIDTH}x1+0+$((scale * row))" txt:- |
+    awk -F'[,:]' '/#FF0000/ {
+      x = $1 + 0
+      if (x != last + 1) { if (n) printf "%d:%d ", start, n; start = x; n = 0 }
+      n++; last = x
+    } END { if (n) printf "%d:%d", start, n }'
+}
+lines_drawn() { [[ -n "$(red_runs)" ]]; }
+wait_for lines_drawn
+runs=$(red_runs)
+count=0
+for run in $runs; do
+  [[ "${run#*:}" == "$scale" ]] || fail "a boundary line is not $scale device pixels wide: $runs"
+  ((count += 1))
+done
+((count >= 5)) || fail "expected the boundary lines of the levels, got: $runs"
+[[ " $runs " == *" $((scale * grab_x)):$scale "* ]] ||
+  fail "boundary 5 is not at device column $((scale * grab_x)): $runs"
+
+# The second device pixel of the line's block still hits the line.
+xdotool mousemove --sync $((X + scale * grab_x + 1)) $((Y + scale * row)) mousedown 1
+xdotool mousemove --sync $((X + scale * drop_x)) $((Y + scale * row))
+xdotool mouseup 1
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+c
+wait_for bound_changed
+after=$(xclip -selection clipboard -o | bounds_line)
+[[ "$(cut -f8 <<<"$after")" == "$dropped" ]] ||
+  fail "boundary 5: expected $dropped after the drop, got: $after"
+echo "scale session passed"
