@@ -15,8 +15,7 @@ namespace win {
 namespace {
 
 // Above scale 1 each pixel of the drawing becomes a block, so that its
-// one-pixel outlines stay sharp; the hot spot stays in logical pixels, as
-// Qt takes it for a picture with a device pixel ratio.
+// one-pixel outlines stay sharp.
 QPixmap AtDeviceScale(QPixmap picture) {
   const int scale = DeviceScale();
   if (scale == 1 || picture.isNull()) return picture;
@@ -37,7 +36,10 @@ const QCursor& CursorFor(std::string_view name) {
                        QString::fromUtf8(resource->file.data(), resource->file.size());
   const QPixmap picture = AtDeviceScale(QPixmap(path));
   if (picture.isNull()) return arrow;
-  return loaded.emplace(std::string(name), QCursor(picture, resource->hotX, resource->hotY))
+  // Qt hands the hot spot to the X server as it is, in the picture's pixels.
+  const int scale = DeviceScale();
+  return loaded
+      .emplace(std::string(name), QCursor(picture, resource->hotX * scale, resource->hotY * scale))
       .first->second;
 }
 
