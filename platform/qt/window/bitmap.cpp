@@ -28,25 +28,33 @@ QHash<QString, QImage>& DecodedBitmaps() {
   return bitmaps;
 }
 
-// A picture keeps its logical size; above scale 1 its pixels are smoothly
-// enlarged to the device's.
-QImage AtDeviceScale(QImage image) {
+// A picture keeps its logical size. Above scale 1 its device pixels come
+// from the artwork's larger render where there is one, otherwise from its
+// own pixels smoothly enlarged.
+QImage AtDeviceScale(QImage image, int renderScale) {
   const int scale = DeviceScale();
-  if (scale == 1) return image;
-  QImage larger =
-      image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  larger.setDevicePixelRatio(scale);
-  return larger;
+  if (scale != renderScale) {
+    image = image.scaled(image.size() / renderScale * scale, Qt::IgnoreAspectRatio,
+                         Qt::SmoothTransformation);
+  }
+  image.setDevicePixelRatio(scale);
+  return image;
 }
+
+constexpr int kLargerRenderScale = 2;
 
 QImage DecodeBitmap(const QString& key) {
   QImage image;
+  int renderScale = 1;
   if (auto found = RegisteredBitmaps().constFind(key); found != RegisteredBitmaps().constEnd()) {
     image.loadFromData(*found);
+  } else if (DeviceScale() > 1 && image.load(QStringLiteral(":/bitmaps/%1@2x.png").arg(key))) {
+    renderScale = kLargerRenderScale;
   } else {
     image.load(QStringLiteral(":/bitmaps/%1.png").arg(key));
   }
-  return image.isNull() ? image : AtDeviceScale(image.convertToFormat(QImage::Format_RGB32));
+  return image.isNull() ? image
+                        : AtDeviceScale(image.convertToFormat(QImage::Format_RGB32), renderScale);
 }
 
 QImage LoadBitmap(const QString& key) {

@@ -201,6 +201,35 @@ TEST_F(DeviceScaleSurface, APictureKeepsItsLogicalSizeAndCoversItsBlocks) {
   EXPECT_EQ(LogicalPixelsOf(kRed), expected);
 }
 
+struct TLargerRenderCase {
+  const char* name;
+  int width;
+  int height;
+};
+
+const TLargerRenderCase kLargerRenders[] = {
+    {"IDB_BITMAP_4", 367, 372},
+    {"IDB_ORBEL_BMP", 88, 24},
+};
+
+class DeviceScalePicture : public testing::TestWithParam<TLargerRenderCase> {};
+
+// The artwork's larger render gives the device pixels, not an enlargement.
+TEST_P(DeviceScalePicture, ComesFromTheLargerRender) {
+  const win::TBitmap picture(GetParam().name);
+  ASSERT_TRUE(picture.IsValid());
+  EXPECT_EQ(picture.Width(), GetParam().width);
+  EXPECT_EQ(picture.Height(), GetParam().height);
+  const QImage larger = QImage(QStringLiteral(":/bitmaps/%1@2x.png").arg(GetParam().name))
+                            .convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(larger.size(), QSize(GetParam().width, GetParam().height) * kScale);
+  EXPECT_EQ(picture.Data().image, larger);
+  EXPECT_EQ(picture.Data().image.devicePixelRatio(), kScale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Artwork, DeviceScalePicture, testing::ValuesIn(kLargerRenders),
+                         case_names::ByName());
+
 // A compatible bitmap is at the device scale, so what is drawn into it comes
 // across device pixel for device pixel.
 TEST_F(DeviceScaleSurface, MemoryBitmapsCopyDevicePixelForDevicePixel) {
