@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The main window at device scale 2 on a real X display (Xvfb) whose
 # resources say Xft.dpi: 192: the window's pixels are twice its logical size,
-# every boundary line is 2 device pixels wide in a screenshot, and a drag
+# every boundary line is 2 device pixels wide in a screenshot, text is drawn
+# at the device resolution, and a drag
 # with xdotool in device pixels still grabs the line of boundary 5 and moves
 # it (the evaluations copied afterwards, read with xclip, carry the new bound).
 # Usage: scale_session.sh PROGRAM_FOLDER DAZEZED_SHEET SHEET
@@ -68,9 +69,31 @@ done
 [[ " $runs " == *" $((scale * grab_x)):$scale "* ]] ||
   fail "boundary 5 is not at device column $((scale * grab_x)): $runs"
 
-# The second device pixel of the line's block still hits the line.
+# Text drawn at the device resolution has glyph edges inside the 2 × 2
+# blocks of logical pixels; an enlarged rendering would fill whole blocks.
+sub_window=$(xdotool search --onlyvisible --name '段階評価モード' | head -n 1)
+split_blocks=$(import -window "$sub_window" png:- 2>/dev/null | convert png:- txt:- |
+  awk -F'[,: ]+' '/^[0-9]/ && match($0, /#[0-9A-F]+/) { colour[$1 "," $2] = substr($0, RSTART, RLENGTH) }
+    END {
+      for (key in colour) {
+        split(key, p, ","); x = p[1]; y = p[2]
+        if (x % 2 || y % 2) continue
+        c = colour[key]
+        if (colour[(x + 1) "," y] != c || colour[x "," (y + 1)] != c || colour[(x + 1) "," (y + 1)] != c) n++
+      }
+      print n + 0
+    }')
+((split_blocks > 100)) || fail "the distribution window's text is not drawn at the device resolution ($split_blocks split blocks)"
+
+# The second device pixel of the line's block still hits the line; the
+# distribution window's red feedback shows the program has taken the motion
+# before the button goes up.
+feedback_shown() {
+  (($(import -window "$sub_window" png:- 2>/dev/null | convert png:- txt:- | grep -c '#FF0000') > 0))
+}
 xdotool mousemove --sync $((X + scale * grab_x + 1)) $((Y + scale * row)) mousedown 1
 xdotool mousemove --sync $((X + scale * drop_x)) $((Y + scale * row))
+wait_for feedback_shown
 xdotool mouseup 1
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+c
