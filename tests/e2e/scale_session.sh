@@ -91,7 +91,16 @@ split_blocks=$(import -window "$sub_window" png:- 2>/dev/null | convert png:- tx
 feedback_shown() {
   (($(import -window "$sub_window" png:- 2>/dev/null | convert png:- txt:- | grep -c '#FF0000') > 0))
 }
+# The press puts the pointer on the line and confines it to the row 59
+# logical pixels above the client bottom, at the first device pixel of its
+# block; moving on before that has happened would have the move undone. The
+# confinement is taken through the active window: without a window manager
+# that is the one last given the focus.
+warped_y=$((Y + scale * (menu + client_height - 59)))
+xdotool windowfocus --sync "$window"
+pointer_warped() { [[ "$(xdotool getmouselocation | sed -n 's/.*y:\([0-9]*\).*/\1/p')" == "$warped_y" ]]; }
 xdotool mousemove --sync $((X + scale * grab_x + 1)) $((Y + scale * row)) mousedown 1
+wait_for pointer_warped
 xdotool mousemove --sync $((X + scale * drop_x)) $((Y + scale * row))
 wait_for feedback_shown
 xdotool mouseup 1
