@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libxkbcommon-dev libgl-dev libxcb1-dev
   libx11-dev libxdamage-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
-  xvfb xauth xdotool xclip x11-utils imagemagick poppler-utils openbox
+  xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick poppler-utils openbox
   xdg-utils shared-mime-info qt6-translations-l10n
   dpkg-dev lintian desktop-file-utils appstream
   libcsv-dev

@@ -2,8 +2,10 @@
 # folder with private HOME, XDG and runtime folders, an X display of its own
 # (Xvfb), a bounded wait, and the program's first start on that display.
 # Expects program_folder to be set; with window_manager=openbox set too, a
-# window manager runs on the display. Exits 77 (skipped) when a needed tool
-# is missing.
+# window manager runs on the display; screen_size sets the screen's pixels
+# (1280x1024x24 unless set). The desktop's scale variables are cleared, so
+# the display alone decides the device scale. Exits 77 (skipped) when a
+# needed tool is missing.
 for tool in Xvfb xdotool xclip ${window_manager:-}; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
@@ -23,11 +25,13 @@ cp -r "$program_folder"/dazezed "$program_folder"/dazezed-clipboard-keeper \
   "$program_folder"/dazezed.HLP "$work/prog/"
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 export XDG_RUNTIME_DIR=$work/runtime
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS GDK_SCALE QT_FONT_DPI
 
-# Xvfb writes its display number once it accepts clients.
+# Xvfb writes its display number once it accepts clients. It keeps its state
+# when the last client leaves, as a desktop's server does, so that resources
+# set with xrdb before the program starts stay.
 exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd "$display_fd" -screen 0 "${screen_size:-1280x1024x24}" -noreset -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 read -r -t 20 -u "$display_fd" number
 export DISPLAY=":$number"

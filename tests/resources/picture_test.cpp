@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -26,7 +27,9 @@ const PictureCase kPictures[] = {
     {"pictures/IDB_BITMAP_1.png", 551, 338, Depth::kSixteenColours},
     {"pictures/IDB_BITMAP_2.png", 372, 370, Depth::kSixteenColours},
     {"pictures/IDB_BITMAP_4.png", 367, 372, Depth::kTrueColour},
+    {"pictures/IDB_BITMAP_4@2x.png", 734, 744, Depth::kTrueColour},
     {"pictures/IDB_ORBEL_BMP.png", 88, 24, Depth::kTrueColour},
+    {"pictures/IDB_ORBEL_BMP@2x.png", 176, 48, Depth::kTrueColour},
     {"icons/IDI_ICON_1_16.png", 16, 16, Depth::kWithAlpha},
     {"icons/IDI_ICON_1_24.png", 24, 24, Depth::kWithAlpha},
     {"icons/IDI_ICON_1_32.png", 32, 32, Depth::kWithAlpha},
@@ -168,9 +171,47 @@ TEST_P(GraphBackground, BlendsIntoThePageColour) {
 
 INSTANTIATE_TEST_SUITE_P(
     Artwork, GraphBackground,
-    testing::Values(BackgroundCase{"TrueColour", "pictures/IDB_BITMAP_4.png", qRgb(255, 255, 210)},
-                    BackgroundCase{"SixteenColours", "pictures/IDB_BITMAP_2.png",
-                                   qRgb(255, 255, 228)}),
+    testing::Values(
+        BackgroundCase{"TrueColour", "pictures/IDB_BITMAP_4.png", qRgb(255, 255, 210)},
+        BackgroundCase{"TrueColourAtTwice", "pictures/IDB_BITMAP_4@2x.png", qRgb(255, 255, 210)},
+        BackgroundCase{"SixteenColours", "pictures/IDB_BITMAP_2.png", qRgb(255, 255, 228)}),
     case_names::ByName());
+
+struct LargerRenderCase {
+  const char* name;
+  const char* file;
+  const char* larger;
+  double tolerance;  // mean luminance difference per pixel, out of 255
+};
+
+class LargerRender : public testing::TestWithParam<LargerRenderCase> {};
+
+// High-density screens draw the larger render at the picture's logical size:
+// brought down to that size it must be the same picture, not another drawing.
+// The pale watermark differs in its edges only; the logo's small text is
+// hinted anew at the larger size.
+TEST_P(LargerRender, IsThePictureAtTwiceThePixels) {
+  const QImage picture = LoadResource(GetParam().file).convertToFormat(QImage::Format_RGB32);
+  const QImage larger = LoadResource(GetParam().larger).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(picture.isNull());
+  ASSERT_EQ(larger.size(), picture.size() * 2);
+  const QImage reduced =
+      larger.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  double difference = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      difference += std::abs(Luminance(reduced.pixel(x, y)) - Luminance(picture.pixel(x, y)));
+    }
+  }
+  EXPECT_LT(difference / (picture.width() * picture.height()), GetParam().tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Artwork, LargerRender,
+                         testing::Values(LargerRenderCase{"GraphBackground",
+                                                          "pictures/IDB_BITMAP_4.png",
+                                                          "pictures/IDB_BITMAP_4@2x.png", 0.5},
+                                         LargerRenderCase{"MakerLogo", "pictures/IDB_ORBEL_BMP.png",
+                                                          "pictures/IDB_ORBEL_BMP@2x.png", 8}),
+                         case_names::ByName());
 
 }  // namespace

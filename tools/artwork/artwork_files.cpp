@@ -57,7 +57,9 @@ bool WritePictures(const QDir& resources) {
   return Save(resources, "pictures/IDB_BITMAP_1.png", DrawTitlePicture()) &&
          Save(resources, "pictures/IDB_BITMAP_2.png", DrawSixteenColourBackground()) &&
          Save(resources, "pictures/IDB_BITMAP_4.png", DrawTrueColourBackground()) &&
-         Save(resources, "pictures/IDB_ORBEL_BMP.png", DrawMakerLogo());
+         Save(resources, "pictures/IDB_BITMAP_4@2x.png", DrawTrueColourBackground(2)) &&
+         Save(resources, "pictures/IDB_ORBEL_BMP.png", DrawMakerLogo()) &&
+         Save(resources, "pictures/IDB_ORBEL_BMP@2x.png", DrawMakerLogo(2));
 }
 
 bool WriteIcons(const QDir& resources) {

@@ -164,12 +164,13 @@ void DrawLyingPencil(QPainter& painter, const Inks& inks, QPointF tip) {
   painter.restore();
 }
 
-QImage DrawWatermark(QSize size, QRgb page, bool smooth) {
+QImage DrawWatermark(QSize size, QRgb page, bool smooth, int scale = 1) {
   const Inks inks(page);
-  QImage picture(size, QImage::Format_RGB32);
+  QImage picture(size * scale, QImage::Format_RGB32);
   picture.fill(page);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing, smooth);
+  painter.scale(scale, scale);
   const double middle = size.width() / 2.0;
   DrawEmblem(painter, inks, {middle, 74});
   DrawGradeBook(painter, inks, middle);
@@ -181,8 +182,8 @@ QImage DrawWatermark(QSize size, QRgb page, bool smooth) {
 
 }  // namespace
 
-QImage DrawTrueColourBackground() {
-  return DrawWatermark({367, 372}, qRgb(255, 255, 210), true)
+QImage DrawTrueColourBackground(int scale) {
+  return DrawWatermark({367, 372}, qRgb(255, 255, 210), true, scale)
       .convertToFormat(QImage::Format_RGB888);
 }
 

@@ -6,8 +6,9 @@
 
 #include <QImage>
 
-// 367 x 372, 24-bit colour, on the page colour 255, 255, 210.
-QImage DrawTrueColourBackground();
+// 367 x 372, 24-bit colour, on the page colour 255, 255, 210; the same
+// drawing at `scale` times the pixels for high-density screens.
+QImage DrawTrueColourBackground(int scale = 1);
 
 // 372 x 370, 16 colours, on the page colour 255, 255, 228.
 QImage DrawSixteenColourBackground();

@@ -36,12 +36,13 @@ QFont NameFont() {
 
 }  // namespace
 
-QImage DrawMakerLogo() {
-  QImage logo(88, 24, QImage::Format_RGB32);
+QImage DrawMakerLogo(int scale) {
+  QImage logo(QSize(88, 24) * scale, QImage::Format_RGB32);
   logo.fill(Qt::white);
   {
     QPainter painter(&logo);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     painter.setPen(QPen(kBadgeEdge, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(0.5, 0.5, 87, 23), 4, 4);

@@ -67,7 +67,7 @@ QWidget* MakeBitmap(const TControlTemplate& control, QWidget* parent, QRect& pla
   if (control.style & kCenterImage) {
     label->setAlignment(Qt::AlignCenter);
   } else {
-    place.setSize(bitmap.Data().image.size());
+    place.setSize({bitmap.Width(), bitmap.Height()});
   }
   return label;
 }

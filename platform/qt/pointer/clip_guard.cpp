@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "clip_area.h"
+#include "platform/qt/window_host.h"
 
 namespace win {
 namespace {
@@ -113,7 +114,7 @@ bool TClipGuard::eventFilter(QObject* watched, QEvent* event) {
 // An event outside the rectangle is delivered as if it had happened at the
 // nearest point inside, and the pointer is moved there.
 bool TClipGuard::ClampMouse(QWidget* receiver, const QMouseEvent& event) {
-  const QPoint global = event.globalPosition().toPoint();
+  const QPoint global = PixelAt(event.globalPosition());
   const QPoint inside = ClampInto(pixels_, global);
   if (inside == global) return false;
   QCursor::setPos(inside);

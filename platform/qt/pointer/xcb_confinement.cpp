@@ -6,6 +6,8 @@
 #include <QWindow>
 #include <cstdlib>
 
+#include "platform/qt/window_host.h"
+
 namespace win {
 
 std::unique_ptr<TXcbConfinement> TXcbConfinement::ForApplication() {
@@ -20,7 +22,10 @@ bool TXcbConfinement::Confine(QWidget* window, const QRect& pixels) {
   if (!handle || !handle->isExposed()) return false;
   const auto parent = static_cast<xcb_window_t>(handle->winId());
   window_ = window;
-  CreateBox(parent, QRect(handle->mapFromGlobal(pixels.topLeft()), pixels.size()));
+  // The server works in device pixels: the box covers every device pixel of
+  // the logical ones.
+  const int scale = DeviceScale();
+  CreateBox(parent, QRect(handle->mapFromGlobal(pixels.topLeft()) * scale, pixels.size() * scale));
   grabbed_ = Grab(parent);
   if (!grabbed_) {
     // A press under way holds Qt's own implicit grab (XInput 2), which a core

@@ -6,6 +6,7 @@
 
 #include "platform/gdi_objects.h"
 #include "platform/qt/bitmap_data.h"
+#include "platform/qt/window_host.h"
 
 namespace win {
 namespace {
@@ -27,14 +28,33 @@ QHash<QString, QImage>& DecodedBitmaps() {
   return bitmaps;
 }
 
+// A picture keeps its logical size. Above scale 1 its device pixels come
+// from the artwork's larger render where there is one, otherwise from its
+// own pixels smoothly enlarged.
+QImage AtDeviceScale(QImage image, int renderScale) {
+  const int scale = DeviceScale();
+  if (scale != renderScale) {
+    image = image.scaled(image.size() / renderScale * scale, Qt::IgnoreAspectRatio,
+                         Qt::SmoothTransformation);
+  }
+  image.setDevicePixelRatio(scale);
+  return image;
+}
+
+constexpr int kLargerRenderScale = 2;
+
 QImage DecodeBitmap(const QString& key) {
   QImage image;
+  int renderScale = 1;
   if (auto found = RegisteredBitmaps().constFind(key); found != RegisteredBitmaps().constEnd()) {
     image.loadFromData(*found);
+  } else if (DeviceScale() > 1 && image.load(QStringLiteral(":/bitmaps/%1@2x.png").arg(key))) {
+    renderScale = kLargerRenderScale;
   } else {
     image.load(QStringLiteral(":/bitmaps/%1.png").arg(key));
   }
-  return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+  return image.isNull() ? image
+                        : AtDeviceScale(image.convertToFormat(QImage::Format_RGB32), renderScale);
 }
 
 QImage LoadBitmap(const QString& key) {
@@ -70,9 +90,11 @@ TBitmap::TBitmap(int resourceId) : data_(MakeData(LoadBitmap(KeyOf(resourceId)))
 TBitmap::TBitmap(std::string_view resourceName)
     : data_(MakeData(LoadBitmap(KeyOf(resourceName)))) {}
 
-// A new compatible bitmap is black, as on Windows.
+// A new compatible bitmap is black, as on Windows, and at the device scale,
+// as the screen it is compatible with.
 TBitmap::TBitmap(int width, int height)
-    : data_(MakeData(QImage(width, height, QImage::Format_RGB32))) {
+    : data_(MakeData(QImage(QSize(width, height) * DeviceScale(), QImage::Format_RGB32))) {
+  data_->image.setDevicePixelRatio(DeviceScale());
   data_->image.fill(Qt::black);
 }
 
@@ -81,7 +103,7 @@ TBitmap::TBitmap(const TBitmap&) = default;
 TBitmap& TBitmap::operator=(const TBitmap&) = default;
 
 bool TBitmap::IsValid() const { return !data_->image.isNull(); }
-int TBitmap::Width() const { return data_->image.width(); }
-int TBitmap::Height() const { return data_->image.height(); }
+int TBitmap::Width() const { return data_->image.deviceIndependentSize().toSize().width(); }
+int TBitmap::Height() const { return data_->image.deviceIndependentSize().toSize().height(); }
 
 }  // namespace win

@@ -49,6 +49,18 @@ TRasterBounds BoundsOf(const QRect& rect, std::int64_t margin = 0) {
           rect.bottom() + 1 + margin};
 }
 
+// A device's area in the logical pixels the device context draws in.
+QRect LogicalArea(const QPaintDevice& device) {
+  const qreal ratio = device.devicePixelRatio();
+  return QRect(0, 0, qRound(device.width() / ratio), qRound(device.height() / ratio));
+}
+
+// The device pixels of a logical rectangle of an image.
+QRect DevicePixels(const QImage& image, const QRect& logical) {
+  const int scale = qRound(image.devicePixelRatio());
+  return {logical.topLeft() * scale, logical.size() * scale};
+}
+
 bool Within(TRasterPoint point, const TRasterBounds& bounds) {
   return point.x >= bounds.left && point.x < bounds.right && point.y >= bounds.top &&
          point.y < bounds.bottom;
@@ -57,8 +69,7 @@ bool Within(TRasterPoint point, const TRasterBounds& bounds) {
 // Qt strokes a wide line as it is when it stays near the surface; otherwise
 // the part that the pen can bring into the surface.
 void DrawWideLine(QPainter& painter, TRasterPoint from, TRasterPoint to, int width) {
-  const TRasterBounds near =
-      BoundsOf(QRect(0, 0, painter.device()->width(), painter.device()->height()), 2 * width + 2);
+  const TRasterBounds near = BoundsOf(LogicalArea(*painter.device()), 2 * width + 2);
   if (Within(from, near) && Within(to, near)) {
     painter.drawLine(QPoint(int(from.x), int(from.y)), QPoint(int(to.x), int(to.y)));
   } else if (const std::optional<TLineSegment> cut = ClipSegment(from, to, near)) {
@@ -76,27 +87,35 @@ TRect LineBox(TRasterPoint from, TRasterPoint to, int width, const QRect& surfac
           clampX(std::max(from.x, to.x) + width + 1), clampY(std::max(from.y, to.y) + width + 1)};
 }
 
-// Writes the line's pixels straight into an RGB32 image. A clip of one
-// rectangle (a usual paint region) narrows the bounds; only a clip of
-// several is asked pixel by pixel.
+// Writes the line's pixels straight into an RGB32 image, each logical pixel
+// as its block of scale × scale device pixels. A clip of one rectangle (a
+// usual paint region) narrows the bounds; only a clip of several is asked
+// pixel by pixel.
 void PlotOnePixelLine(QImage& image, const QRegion& clip, TRasterPoint from, TRasterPoint to,
                       QRgb rgb) {
-  QRect area = image.rect();
+  QRect area = LogicalArea(image);
   const bool oneRectangle = clip.rectCount() <= 1;
   if (!clip.isEmpty() && oneRectangle) area &= clip.boundingRect();
   if (area.isEmpty()) return;
   uchar* const bits = image.bits();
   const qsizetype stride = image.bytesPerLine();
-  auto pixel = [&](std::int64_t px, std::int64_t py) -> QRgb& {
-    return reinterpret_cast<QRgb*>(bits + py * stride)[px];
+  const std::int64_t scale = qRound(image.devicePixelRatio());
+  auto put = [&](std::int64_t px, std::int64_t py) {
+    if (scale == 1) {
+      reinterpret_cast<QRgb*>(bits + py * stride)[px] = rgb;
+      return;
+    }
+    for (std::int64_t row = py * scale; row < (py + 1) * scale; ++row) {
+      QRgb* line = reinterpret_cast<QRgb*>(bits + row * stride);
+      std::fill(line + px * scale, line + (px + 1) * scale, rgb);
+    }
   };
   if (oneRectangle) {
-    RasterizeLine(from, to, BoundsOf(area),
-                  [&](std::int64_t px, std::int64_t py) { pixel(px, py) = rgb; });
+    RasterizeLine(from, to, BoundsOf(area), put);
     return;
   }
   RasterizeLine(from, to, BoundsOf(area), [&](std::int64_t px, std::int64_t py) {
-    if (clip.contains(QPoint(static_cast<int>(px), static_cast<int>(py)))) pixel(px, py) = rgb;
+    if (clip.contains(QPoint(static_cast<int>(px), static_cast<int>(py)))) put(px, py);
   });
 }
 
@@ -122,8 +141,7 @@ bool TDC::FillRect(const TRect& rect, const TBrush& brush) {
   TPainting painter(*device_);
   if (!painter) return false;
   // Only what lies on the surface: Qt's rectangles cannot span the int range.
-  const QRect surface(0, 0, painter->device()->width(), painter->device()->height());
-  const QRect target = state_->ToDeviceWithin(rect, surface);
+  const QRect target = state_->ToDeviceWithin(rect, LogicalArea(*painter->device()));
   if (target.isEmpty()) return true;
   painter->fillRect(target, HostColor(brush.GetColor()));
   Drawn(FromQRect(target));
@@ -188,12 +206,12 @@ bool TDC::LineTo(int x, int y) {
   QImage* image = device_->Image();
   QRect surface;
   if (width == 1 && image && image->format() == QImage::Format_RGB32) {
-    surface = image->rect();
+    surface = LogicalArea(*image);
     PlotOnePixelLine(*image, device_->Clip(), from, to, color.rgb());
   } else {
     TPainting painter(*device_);
     if (!painter) return false;
-    surface = QRect(0, 0, painter->device()->width(), painter->device()->height());
+    surface = LogicalArea(*painter->device());
     if (width == 1) {
       RasterizeLine(from, to, BoundsOf(surface), [&](std::int64_t px, std::int64_t py) {
         painter->fillRect(static_cast<int>(px), static_cast<int>(py), 1, 1, color);
@@ -212,13 +230,17 @@ bool TDC::BitBlt(int x, int y, int w, int h, const TDC& source, int sourceX, int
   QImage* sourceImage = source.device_->Image();
   if (rop != SRCCOPY || !sourceImage || sourceImage->isNull()) return false;
   const QRect target = state_->ToDevice(TRect(x, y, x + w, y + h));
-  const QRect from = source.state_->ToDevice(TRect(sourceX, sourceY, sourceX + w, sourceY + h));
+  const QRect from = DevicePixels(
+      *sourceImage, source.state_->ToDevice(TRect(sourceX, sourceY, sourceX + w, sourceY + h)));
   // A block of another image, at its own size and wholly inside it, is drawn
   // from where it lies; otherwise from a copy, which stands in black for
   // what lies outside the source and lets a surface copy onto itself.
-  const bool inPlace = sourceImage != device_->Image() && from.size() == target.size() &&
-                       sourceImage->rect().contains(from);
-  const QImage pixels = inPlace ? QImage() : sourceImage->copy(from);
+  QImage* targetImage = device_->Image();
+  const bool sameSize = targetImage ? DevicePixels(*targetImage, target).size() == from.size()
+                                    : from.size() == target.size();
+  const bool inPlace = sourceImage != targetImage && sameSize && sourceImage->rect().contains(from);
+  QImage pixels = inPlace ? QImage() : sourceImage->copy(from);
+  pixels.setDevicePixelRatio(sourceImage->devicePixelRatio());
   TPainting painter(*device_);
   if (!painter) return false;
   painter->setCompositionMode(QPainter::CompositionMode_Source);
@@ -237,9 +259,9 @@ int TDC::GetDeviceCaps(int index) const {
     case NUMCOLORS:
       return device_->NumColors();
     case HORZRES:
-      return image ? image->width() : 0;
+      return image ? LogicalArea(*image).width() : 0;
     case VERTRES:
-      return image ? image->height() : 0;
+      return image ? LogicalArea(*image).height() : 0;
     case LOGPIXELSX:
     case LOGPIXELSY:
       return device_->DotsPerInch();

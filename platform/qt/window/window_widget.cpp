@@ -15,6 +15,7 @@
 #include "platform/drop_files.h"
 #include "platform/encoding.h"
 #include "platform/qt/hwnd_cast.h"
+#include "platform/qt/window_host.h"
 #include "platform/system_metrics.h"
 #include "platform/window.h"
 #include "virtual_keys.h"
@@ -120,16 +121,21 @@ QImage& TWindowWidget::Surface() {
   return surface_;
 }
 
-// The surface follows the client size; what it already shows is kept and the
-// uncovered part is painted.
+// The surface follows the client size at the device scale; what it already
+// shows is kept and the uncovered part is painted.
 void TWindowWidget::SyncSurface() {
   const QSize client = ClientSize();
-  if (client == surface_.size() || client.isEmpty()) return;
-  QImage resized(client, QImage::Format_RGB32);
+  const int scale = DeviceScale();
+  if (client.isEmpty() ||
+      (client * scale == surface_.size() && surface_.devicePixelRatio() == scale)) {
+    return;
+  }
+  QImage resized(client * scale, QImage::Format_RGB32);
+  resized.setDevicePixelRatio(scale);
   resized.fill(Qt::white);
   QPainter(&resized).drawImage(0, 0, surface_);
-  const QRegion exposed =
-      QRegion(QRect(QPoint(0, 0), client)) - QRect(QPoint(0, 0), surface_.size());
+  const QRegion exposed = QRegion(QRect(QPoint(0, 0), client)) -
+                          QRect(QPoint(0, 0), surface_.deviceIndependentSize().toSize());
   surface_ = resized;
   Invalidate(exposed, true);
 }
@@ -288,7 +294,7 @@ void TWindowWidget::closeEvent(QCloseEvent* event) {
 
 void TWindowWidget::SendMouse(unsigned message, const QMouseEvent& event) {
   if (message == 0) return;
-  const QPoint point = event.position().toPoint() - QPoint(0, MenuBarHeight());
+  const QPoint point = PixelAt(event.position()) - QPoint(0, MenuBarHeight());
   Send(message, KeyFlags(event), MakePointParam(point.x(), point.y()));
 }
 
@@ -336,7 +342,7 @@ void TWindowWidget::dropEvent(QDropEvent* event) {
   auto drop = std::make_shared<TDropFiles>(TDropFiles{LocalFiles(event->mimeData()), {}});
   if (drop->paths.empty()) return;
   event->acceptProposedAction();
-  const QPoint point = event->position().toPoint() - QPoint(0, MenuBarHeight());
+  const QPoint point = PixelAt(event->position()) - QPoint(0, MenuBarHeight());
   drop->point = {point.x(), point.y()};
   QMetaObject::invokeMethod(
       this, [this, drop] { Send(WM_DROPFILES, reinterpret_cast<WPARAM>(drop.get()), 0); },
