@@ -33,13 +33,19 @@ class TSilentMessageBox : public win::TMessageBoxPort {
   int MessageBox(std::string_view, std::string_view, unsigned) override { return win::IDOK; }
 };
 
+// The sheet on a clipboard, as the desktop's holds it before a paste; the
+// import only reads it.
+win::TMemoryClipboard& SheetClipboard() {
+  static win::TMemoryClipboard clipboard(Sheet());
+  return clipboard;
+}
+
 // One import of the sheet, its evaluation and its result text; false when
 // the sheet was refused.
-bool RunCycle(const std::string& sheet) {
+bool RunCycle() {
   TSilentMessageBox messages;
   win::TMemoryFileWriter files;
-  win::TMemoryClipboard clipboard(sheet);
-  TNoksData data(clipboard, messages, files);
+  TNoksData data(SheetClipboard(), messages, files);
   SetDefaultLevelSet(data);
   data.ImportScoreSheet();
   if (!data.dataPresent) return false;
@@ -60,8 +66,9 @@ void CountTabsAndLineFeeds(const std::string& sheet) {
 
 void BM_ImportEvaluateResultText(benchmark::State& state) {
   const std::string& sheet = Sheet();
+  SheetClipboard();
   for (auto _ : state) {
-    if (!RunCycle(sheet)) state.SkipWithError("the synthetic sheet was refused");
+    if (!RunCycle()) state.SkipWithError("the synthetic sheet was refused");
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(sheet.size()));
 }
@@ -86,10 +93,11 @@ double SecondsOf(TWork work) {
 // iteration's time is the cycle's; the counters give the pass's and the ratio.
 void BM_CycleAndPlainPassInTurns(benchmark::State& state) {
   const std::string& sheet = Sheet();
+  SheetClipboard();
   double cycleSeconds = 0.0, passSeconds = 0.0;
   for (auto _ : state) {
     bool read = false;
-    const double cycle = SecondsOf([&] { read = RunCycle(sheet); });
+    const double cycle = SecondsOf([&] { read = RunCycle(); });
     if (!read) state.SkipWithError("the synthetic sheet was refused");
     passSeconds += SecondsOf([&] { CountTabsAndLineFeeds(sheet); });
     cycleSeconds += cycle;
@@ -104,7 +112,7 @@ void BM_CycleAndPlainPassInTurns(benchmark::State& state) {
 void WarmUp() {
   const TClock::time_point until = TClock::now() + std::chrono::milliseconds(300);
   while (TClock::now() < until) {
-    RunCycle(Sheet());
+    RunCycle();
     CountTabsAndLineFeeds(Sheet());
   }
 }
