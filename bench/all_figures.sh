@@ -4,23 +4,26 @@
 # plain pass (sheet_bench), one full standard-view paint and one drag move
 # (graph_bench). All of it runs pinned to two cores, N times over, and one
 # table gives each figure's median and spread over the runs.
-# Usage: bench/all_figures.sh [--runs N] [--rounds R] [--cores LIST] BUILD_DIR
+# Usage: bench/all_figures.sh [--runs N] [--rounds R] [--cores LIST]
+#                             [--compare OTHER_DAZEZED] BUILD_DIR
 #   --runs N     how many times everything is measured (default 5)
 #   --rounds R   alternating start-up rounds in each run (default 12)
 #   --cores LIST the two cores to pin to, as taskset takes them (default 0,1)
+#   --compare P  another build of the program takes its start-up turns too
 # BUILD_DIR is a Release build configured with -DDAZEZED_BENCH=ON.
 set -euo pipefail
 
-runs=5 rounds=12 cores=0,1
+runs=5 rounds=12 cores=0,1 compare=()
 while [[ $# -gt 1 ]]; do
   case $1 in
     --runs) runs=$2; shift 2 ;;
     --rounds) rounds=$2; shift 2 ;;
     --cores) cores=$2; shift 2 ;;
+    --compare) compare=(--compare "$(realpath "$2")"); shift 2 ;;
     *) break ;;
   esac
 done
-usage="usage: all_figures.sh [--runs N] [--rounds R] [--cores LIST] BUILD_DIR"
+usage="usage: all_figures.sh [--runs N] [--rounds R] [--cores LIST] [--compare P] BUILD_DIR"
 build=$(realpath "${1:?$usage}")
 here=$(dirname "$(realpath "$0")")
 for file in "$build/bench/sheet_bench" "$build/bench/graph_bench"; do
@@ -44,7 +47,7 @@ record() { echo "$2" >>"$work/$1"; }
 
 for ((run = 1; run <= runs; run++)); do
   echo "run $run of $runs" >&2
-  startup=$(pinned "$here/startup_bench.sh" --runs "$rounds" "$build")
+  startup=$(pinned "$here/startup_bench.sh" --runs "$rounds" "${compare[@]}" "$build")
   program=$(awk '$1 == "program"' <<<"$startup")
   floor=$(awk '$1 == "floor"' <<<"$startup")
   record startup_ratio "$(awk '{ print $(NF - 2) }' <<<"$program")"
@@ -52,6 +55,13 @@ for ((run = 1; run <= runs; run++)); do
   record memory_ratio "$(awk '{ print $NF }' <<<"$program")"
   record program_ms "$(awk '{ print $2 }' <<<"$program")"
   record floor_ms "$(awk '{ print $2 }' <<<"$floor")"
+  if [[ ${#compare[@]} -gt 0 ]]; then
+    compared=$(awk '$1 == "compared"' <<<"$startup")
+    record compared_startup_ratio "$(awk '{ print $(NF - 2) }' <<<"$compared")"
+    record compared_processor_ratio "$(awk '{ print $(NF - 1) }' <<<"$compared")"
+    record compared_memory_ratio "$(awk '{ print $NF }' <<<"$compared")"
+    record compared_ms "$(awk '{ print $2 }' <<<"$compared")"
+  fi
 
   sheet=$(pinned "$build/bench/sheet_bench" "${aggregates[@]}" 2>/dev/null)
   record sheet_in_turns "$(sed -n 's/^cycle \/ plain pass, in turns: \([0-9.]*\).*/\1/p' <<<"$sheet")"
@@ -78,6 +88,12 @@ row "  program's first paint, ms" program_ms ""
 row "  bare window's first paint, ms" floor_ms ""
 row "processor time of the start / bare window" processor_ratio ""
 row "peak memory at first paint / bare window" memory_ratio "<= 1.3"
+if [[ ${#compare[@]} -gt 0 ]]; then
+  row "compared build: start-up / bare window" compared_startup_ratio ""
+  row "  compared build's first paint, ms" compared_ms ""
+  row "compared build: processor time / bare window" compared_processor_ratio ""
+  row "compared build: peak memory / bare window" compared_memory_ratio ""
+fi
 row "sheet cycle / plain pass, in turns" sheet_in_turns "<= 8"
 row "sheet cycle / plain pass, one after the other" sheet_one_after_other ""
 row "full standard-view paint, W = 1200, ms" paint_ms "<= 1.67"
