@@ -56,7 +56,7 @@ for ((run = 1; run <= runs; run++)); do
   record program_ms "$(awk '{ print $2 }' <<<"$program")"
   record floor_ms "$(awk '{ print $2 }' <<<"$floor")"
   if [[ ${#compare[@]} -gt 0 ]]; then
-    compared=$(awk '$1 == "compared"' <<<"$startup")
+    compared=$(awk '$1 == "compared" && $2 != "-"' <<<"$startup")
     record compared_startup_ratio "$(awk '{ print $(NF - 2) }' <<<"$compared")"
     record compared_processor_ratio "$(awk '{ print $(NF - 1) }' <<<"$compared")"
     record compared_memory_ratio "$(awk '{ print $NF }' <<<"$compared")"
