@@ -132,8 +132,9 @@ class TRatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.error_occurred) continue;
-      // With repetitions the mean stands for the benchmark; otherwise the run.
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean") {
+      // With repetitions the median stands for the benchmark, so that one
+      // repetition the machine disturbed does not move it; otherwise the run.
+      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
         secondsPerIteration_[run.run_name.function_name] =
             run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         if (auto ratio = run.counters.find("ratio"); ratio != run.counters.end())
