@@ -3,8 +3,11 @@
 // peak memory (VmHWM) and the processor time its threads have used by then,
 // which a busy machine changes less than the time on the clock. Prints
 // "<milliseconds> <VmHWM in KiB> <processor milliseconds>" and ends the
-// program. Usage: first_paint_timer [-v] PROGRAM [ARGUMENTS...]
+// program. With -p FILE it also saves what the window showed at that moment
+// as a PPM picture, to check what the first paint drew.
+// Usage: first_paint_timer [-v] [-p FILE] PROGRAM [ARGUMENTS...]
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <signal.h>
@@ -59,6 +62,7 @@ struct TWatch {
   TClock::time_point start;
   std::set<Window> topLevels;
   std::set<Window> mapped;
+  Window painted = None;
 };
 
 // Handles one event; true once a mapped top-level window has been drawn on.
@@ -74,7 +78,10 @@ bool IsFirstPaint(TWatch& watch, const XEvent& event) {
     if (watch.verbose)
       std::cerr << "damage " << damage.area.width << "x" << damage.area.height << " at "
                 << MillisecondsSince(watch.start) << " ms\n";
-    if (watch.mapped.count(damage.drawable) != 0) return true;
+    if (watch.mapped.count(damage.drawable) != 0) {
+      watch.painted = damage.drawable;
+      return true;
+    }
     XDamageSubtract(watch.display, damage.damage, None, None);
   }
   return false;
@@ -84,6 +91,27 @@ bool WaitForEvent(Display* display) {
   if (XPending(display) > 0) return true;
   pollfd connection{ConnectionNumber(display), POLLIN, 0};
   return poll(&connection, 1, 1000) > 0 || XPending(display) > 0;
+}
+
+// The window's pixels as a binary PPM; false when the window cannot be read.
+bool SavePicture(Display* display, Window window, const char* path) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, window, &attributes)) return false;
+  XImage* image =
+      XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+  if (image == nullptr) return false;
+  std::ofstream out(path, std::ios::binary);
+  out << "P6\n" << image->width << ' ' << image->height << "\n255\n";
+  for (int y = 0; y < image->height; ++y) {
+    for (int x = 0; x < image->width; ++x) {
+      const unsigned long pixel = XGetPixel(image, x, y);
+      const char rgb[] = {static_cast<char>(pixel >> 16), static_cast<char>(pixel >> 8),
+                          static_cast<char>(pixel)};
+      out.write(rgb, sizeof rgb);
+    }
+  }
+  XDestroyImage(image);
+  return static_cast<bool>(out);
 }
 
 pid_t Launch(char** argv) {
@@ -98,11 +126,21 @@ pid_t Launch(char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const bool verbose = argc > 1 && std::strcmp(argv[1], "-v") == 0;
-  char** program = argv + 1 + (verbose ? 1 : 0);
-  if (*program == nullptr) {
-    std::cerr << "usage: first_paint_timer [-v] PROGRAM [ARGUMENTS...]\n";
+int main(int, char** argv) {
+  bool verbose = false;
+  const char* picture = nullptr;
+  char** program = argv + 1;
+  for (; *program != nullptr && **program == '-'; ++program) {
+    if (std::strcmp(*program, "-v") == 0) {
+      verbose = true;
+    } else if (std::strcmp(*program, "-p") == 0 && program[1] != nullptr) {
+      picture = *++program;
+    } else {
+      break;
+    }
+  }
+  if (*program == nullptr || **program == '-') {
+    std::cerr << "usage: first_paint_timer [-v] [-p FILE] PROGRAM [ARGUMENTS...]\n";
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -131,6 +169,11 @@ int main(int argc, char** argv) {
   const double elapsed = MillisecondsSince(watch.start);
   const long peak = PeakMemoryKiB(child);
   const double processor = ProcessorMilliseconds(child);
+  if (painted && picture != nullptr) {
+    kill(child, SIGSTOP);
+    if (!SavePicture(display, watch.painted, picture))
+      std::cerr << "first_paint_timer: could not save " << picture << '\n';
+  }
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
   XCloseDisplay(display);

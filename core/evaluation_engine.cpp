@@ -52,14 +52,18 @@ void TNoksData::ProposeBoundaries() {
   for (int k = i; k >= 0; --k) upperBound[k] = -1;
 }
 
-// The level above the highest bound below the total; searched from the top,
-// so bounds out of order give the same level as a walk from the bottom would.
+// The level above the highest bound below the total, so bounds out of order
+// give the same level as a walk from the top would. Every bound is looked at,
+// without a branch: the next row's level is no guess to get wrong.
 int TNoksData::LevelOf(float total, int kind) const {
   if (kind != kEvaluatedRow) return 0;
-  for (int i = Levels() - 1; i >= 1; --i) {
-    if (static_cast<double>(upperBound[i]) < static_cast<double>(total)) return i + 1;
+  const double value = total;
+  const int levels = Levels();
+  int level = 1;
+  for (int i = 1; i < levels; ++i) {
+    level = static_cast<double>(upperBound[i]) < value ? i + 1 : level;
   }
-  return 1;
+  return level;
 }
 
 void TNoksData::CountLevels() {

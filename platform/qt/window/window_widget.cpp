@@ -103,10 +103,18 @@ TWindowWidget* TWindowWidget::Live(HWND window) {
   return static_cast<TWindowWidget*>(widget);
 }
 
+// A window shown moments ago may not have had its first expose from the window
+// system yet, and Qt draws nothing on a window it has not seen mapped; what it
+// has drawn still goes out now, and Qt's own first expose follows as usual.
 void TWindowWidget::ShowAllSurfacesNow() {
   const std::unordered_set<QWidget*> widgets = LiveWidgets();
   for (QWidget* widget : widgets) {
-    if (widget->isVisible()) widget->repaint();
+    if (!widget->isVisible()) continue;
+    QWidget* window = widget->window();
+    const bool unmapped = !window->testAttribute(Qt::WA_Mapped);
+    if (unmapped) window->setAttribute(Qt::WA_Mapped);
+    widget->repaint();
+    if (unmapped) window->setAttribute(Qt::WA_Mapped, false);
   }
 }
 

@@ -161,6 +161,17 @@ TEST_F(Painting, FlushPaintShowsTheSurfaceWhilePaintIsUnderWay) {
   EXPECT_EQ(qtPaintsDuringPaint, 1);
 }
 
+// Between its show and the window system's first expose a window is not yet
+// mapped for Qt; what it has drawn must still reach the screen before a box.
+TEST_F(Painting, FlushBeforeABoxShowsAWindowNotYetExposed) {
+  QWidget* widget = ToWidget(window.GetHandle());
+  TQtPaintWatch watch(widget);
+  widget->setAttribute(Qt::WA_Mapped, false);
+  win::FlushAllWindows();
+  EXPECT_EQ(watch.started, 1);
+  EXPECT_FALSE(widget->testAttribute(Qt::WA_Mapped));
+}
+
 TEST_F(Painting, ClientDcDrawsAtOnceWithoutPaint) {
   {
     win::TClientDC dc(window.GetHandle());
