@@ -8,8 +8,8 @@
 
 namespace {
 
-std::filesystem::path MakeRoot() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "dazezed-test-XXXXXX").string();
+std::filesystem::path MakeTemporaryFolder(const char* prefix) {
+  std::string pattern = (std::filesystem::temp_directory_path() / prefix).string();
   if (!mkdtemp(pattern.data())) {
     std::perror("dazezed tests: no private folder");
     std::abort();
@@ -32,12 +32,17 @@ void TTestIsolation::Set(const char* variable, const std::filesystem::path& valu
 }
 
 TTestIsolation::TTestIsolation()
-    : root_(MakeRoot()), startFolder_(std::filesystem::current_path()) {
+    : root_(MakeTemporaryFolder("dazezed-test-XXXXXX")),
+      scratch_(MakeTemporaryFolder("dazezed-scratch-XXXXXX")),
+      startFolder_(std::filesystem::current_path()) {
   const char* variables[] = {"HOME",           "XDG_CONFIG_HOME", "XDG_DATA_HOME",
                              "XDG_CACHE_HOME", "XDG_STATE_HOME",  "XDG_RUNTIME_DIR"};
   for (const char* variable : variables) {
     Set(variable, PrivateFolder(root_, variable));
   }
+  // Sticky and open to all, as /tmp is.
+  chmod(scratch_.c_str(), 01777);
+  Set("TEST_TMPDIR", scratch_);
   Set("CUPS_SERVER", root_ / "no-cupsd.sock");
   std::filesystem::current_path(PrivateFolder(root_, "program"));
 }
@@ -53,4 +58,5 @@ TTestIsolation::~TTestIsolation() {
   std::error_code ignored;
   std::filesystem::current_path(startFolder_, ignored);
   std::filesystem::remove_all(root_, ignored);
+  std::filesystem::remove_all(scratch_, ignored);
 }

@@ -2,7 +2,9 @@
 // the XDG folders and the runtime folder (0700), a working folder that stands
 // for the program folder, and a print server that does not exist, so that no
 // test reads or writes the user's settings, MIME database, running instance,
-// files or printers. gtest_discover_tests runs the binary without the test
+// files or printers. Scratch files (testing::TempDir()) go to a folder of
+// their own, open to other users as /tmp is, for the tests that drop
+// privileges. gtest_discover_tests runs the binary without the test
 // environment, so this is done in every run, listing included. The end puts
 // the environment and the working folder back and removes the folders.
 #pragma once
@@ -24,6 +26,7 @@ class TTestIsolation {
   void Set(const char* variable, const std::filesystem::path& value);
 
   std::filesystem::path root_;
+  std::filesystem::path scratch_;
   std::filesystem::path startFolder_;
   std::vector<std::pair<std::string, std::optional<std::string>>> previous_;
 };
