@@ -50,8 +50,14 @@ row=$((Y + 19 + 434 - 50))
 
 # One motion from the grab to the drop: --sync waits until the pointer is
 # there, and the red feedback shows the program has taken the motion before
-# the button goes up.
+# the button goes up. The press puts the pointer on the row 59 pixels above
+# the client bottom and confines it there; a move made before that warp
+# would be undone by it. The confinement is taken through the active window.
+warped_y=$((Y + 19 + 434 - 59))
+pointer_warped() { [[ "$(xdotool getmouselocation | sed -n 's/.*y:\([0-9]*\).*/\1/p')" == "$warped_y" ]]; }
+xdotool windowfocus --sync "$window"
 xdotool mousemove --sync $((X + grab_x)) "$row" mousedown 1
+wait_for pointer_warped
 xdotool mousemove --sync $((X + drop_x)) "$row"
 wait_for feedback_shown
 xdotool mouseup 1
