@@ -3,7 +3,6 @@
 // again, and ends. Without any display the program says so and saves a
 // picture of its window instead.
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -13,6 +12,7 @@
 #include "app/preview_modal_seam.h"
 #include "app/second_start.h"
 #include "platform/application.h"
+#include "platform/program_path.h"
 #include "platform/single_instance.h"
 #include "platform/window.h"
 #include "platform/window_picture.h"
@@ -23,9 +23,8 @@ constexpr const char* kClassName = win::kProgramWindowClass;
 constexpr const char* kPicturePath = "dazezed-window.png";
 
 std::string ProgramPath(const char* argv0) {
-  std::error_code error;
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string(argv0) : self.string();
+  const std::string self = win::RunningProgramPath();
+  return self.empty() ? std::string(argv0) : self;
 }
 
 bool IsSet(const char* variable) {

@@ -6,6 +6,7 @@
 
 #include "desktop_handover.h"
 #include "exit_codes.h"
+#include "platform/program_path.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -26,7 +27,7 @@ TEST(DesktopHandover, HelperLiesBesideTheProgram) {
 }
 
 TEST(DesktopHandover, RunningProgramIsThisTest) {
-  const std::string self = RunningProgramPath();
+  const std::string self = win::RunningProgramPath();
   ASSERT_FALSE(self.empty());
   EXPECT_EQ(self.front(), '/');
   EXPECT_NE(self.find("sheet_tool_tests"), std::string::npos) << self;

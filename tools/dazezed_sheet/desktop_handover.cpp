@@ -16,12 +16,6 @@ std::string DesktopHelperPath(const std::string& programPath) {
   return (std::filesystem::path(programPath).parent_path() / kDesktopHelperName).string();
 }
 
-std::string RunningProgramPath() {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string() : self.string();
-}
-
 int HandOverToDesktopHelper(const std::string& programPath, const std::vector<std::string>& args,
                             std::ostream& err) {
   const std::string helper = DesktopHelperPath(programPath);

@@ -16,9 +16,6 @@ bool IsDesktopSubcommand(std::string_view subcommand);
 // (a link to it, such as bin/dazezed-sheet, already followed).
 std::string DesktopHelperPath(const std::string& programPath);
 
-// The path of the running program, from /proc/self/exe.
-std::string RunningProgramPath();
-
 // Replaces this process by the helper, given `args` (the subcommand first).
 // Returns only when the helper cannot be started: the exit code, after a
 // one-line reason on `err`.

@@ -4,6 +4,7 @@
 
 #include "desktop_handover.h"
 #include "evaluate_command.h"
+#include "platform/program_path.h"
 #include "sheet_usage.h"
 
 int main(int argc, char** argv) {
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
     return kExitOk;
   }
   if (!args.empty() && IsDesktopSubcommand(args[0])) {
-    return HandOverToDesktopHelper(RunningProgramPath(), args, std::cerr);
+    return HandOverToDesktopHelper(win::RunningProgramPath(), args, std::cerr);
   }
   if (args.empty() || args[0] != "evaluate") {
     std::cerr << "dazezed-sheet: unknown or missing subcommand\n" << SheetUsage();

@@ -11,6 +11,7 @@
 #include "exit_codes.h"
 #include "platform/application.h"
 #include "platform/desktop_display.h"
+#include "platform/program_path.h"
 #include "result_command.h"
 #include "send_command.h"
 #include "sheet_usage.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
   }
   win::TApplication application("dazezed-sheet", argc, argv);
   if (subcommand == "result") return RunResult(args, std::cout, std::cerr);
-  const std::string folder = std::filesystem::path(RunningProgramPath()).parent_path().string();
+  const std::string folder =
+      std::filesystem::path(win::RunningProgramPath()).parent_path().string();
   return RunSend(args, folder, std::cin, std::cerr);
 }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/program_path.h"
+
 namespace win {
 namespace {
 
@@ -19,9 +21,8 @@ TModuleState& State() {
 }
 
 std::string ProgramFolder() {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string(".") : self.parent_path().string();
+  const std::string self = RunningProgramPath();
+  return self.empty() ? std::string(".") : std::filesystem::path(self).parent_path().string();
 }
 
 // The handle is never closed: Qt keeps what the module registers (its print
