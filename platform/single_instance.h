@@ -43,12 +43,10 @@ struct TInstanceCallbacks {
   // Of `messages`, those whose reply is a version-2 frame even when its
   // payload is empty, so that the sender reads the reply's fields as they are.
   std::vector<unsigned> payloadReplyMessages;
-  // Handles a message from another process; its result is the reply. It may
-  // run modal boxes and nested event loops; the sender waits meanwhile.
-  // wParam and lParam are the sender's numbers, never to be taken as pointers.
-  std::function<LRESULT(unsigned message, WPARAM wParam, LPARAM lParam)> handle;
-  // The same with the whole request and the whole reply, whose payload holds
-  // at most kLevelFilePathCap bytes; when set, it is called instead of `handle`.
+  // Handles a request from another process and gives the whole reply, whose
+  // payload holds at most kLevelFilePathCap bytes. It may run modal boxes and
+  // nested event loops; the sender waits meanwhile. wParam and lParam are the
+  // sender's numbers, never to be taken as pointers.
   std::function<TInstanceReply(const TInstanceRequest& request)> handleRequest;
   // False while the program is not at top level (a drag in progress) or not
   // ready for messages yet (its main window still being made). Modal boxes

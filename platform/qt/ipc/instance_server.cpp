@@ -91,9 +91,7 @@ void TInstanceServer::HandleNext() {
 TInstanceReply TInstanceServer::Handle(const TInstanceFrame& frame) const {
   const TInstanceRequest request{frame.message, static_cast<WPARAM>(frame.wParam),
                                  static_cast<LPARAM>(frame.lParam), frame.payload};
-  if (callbacks_.handleRequest) return callbacks_.handleRequest(request);
-  if (!callbacks_.handle) return {};
-  return {0, callbacks_.handle(request.message, request.wParam, request.lParam)};
+  return callbacks_.handleRequest ? callbacks_.handleRequest(request) : TInstanceReply{};
 }
 
 std::uint16_t TInstanceServer::ReplyVersion(unsigned message) const {

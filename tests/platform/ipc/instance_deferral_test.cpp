@@ -40,10 +40,10 @@ class InstanceDeferralTest : public testing::Test {
   std::unique_ptr<TSingleInstance> Claim() {
     TInstanceCallbacks callbacks;
     callbacks.messages = {kReadClipboard};
-    callbacks.handle = [this](unsigned message, WPARAM wParam, LPARAM) {
+    callbacks.handleRequest = [this](const TInstanceRequest& request) {
       handledWhileBusy_ = handledWhileBusy_ || busy_;
-      handled_.push_back({message, wParam});
-      return LRESULT{77};
+      handled_.push_back({request.message, request.wParam});
+      return TInstanceReply{0, 77};
     };
     callbacks.canHandleNow = [this] {
       ++questions_;
@@ -105,7 +105,8 @@ TEST_F(InstanceDeferralTest, MessageArrivingDuringAHandlerWaitsUntilItReturns) {
   callbacks.messages = {kReadClipboard};
   int arrived = 0;
   callbacks.bringToFront = [&] { ++arrived; };
-  callbacks.handle = [&](unsigned, WPARAM wParam, LPARAM) {
+  callbacks.handleRequest = [&](const TInstanceRequest& request) {
+    const WPARAM wParam = request.wParam;
     events.push_back("enter " + std::to_string(wParam));
     if (wParam == 1) {
       // A nested loop, as a message box runs, that lasts until a second
@@ -120,7 +121,7 @@ TEST_F(InstanceDeferralTest, MessageArrivingDuringAHandlerWaitsUntilItReturns) {
       nested.exec();
     }
     events.push_back("leave " + std::to_string(wParam));
-    return static_cast<LRESULT>(wParam);
+    return TInstanceReply{0, static_cast<LRESULT>(wParam)};
   };
   auto instance = TSingleInstance::Claim(kClass, std::move(callbacks));
   ASSERT_NE(instance, nullptr);

@@ -41,7 +41,7 @@ TEST(InstancePeerCheck, ConnectionOfAnotherUserIsClosedUnanswered) {
   int handled = 0;
   TInstanceCallbacks callbacks;
   callbacks.messages = {WM_USER + 6};
-  callbacks.handle = [&](unsigned, WPARAM, LPARAM) { return LRESULT{++handled}; };
+  callbacks.handleRequest = [&](const TInstanceRequest&) { return TInstanceReply{0, ++handled}; };
   auto instance = TSingleInstance::Claim("TNoksWin", std::move(callbacks));
   ASSERT_NE(instance, nullptr);
   const std::string socketPath = *InstanceSocketPath("TNoksWin");
