@@ -22,11 +22,6 @@
 
 namespace {
 
-class TSilentMessageBox : public win::TMessageBoxPort {
- public:
-  int MessageBox(std::string_view, std::string_view, unsigned) override { return win::IDOK; }
-};
-
 long PeakResidentKiB() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -66,7 +61,7 @@ int main(int argc, char** argv) {
   }
   QGuiApplication::clipboard()->setMimeData(offered);
   win::TQtClipboard port;
-  TSilentMessageBox messages;
+  win::TOkMessageBox messages;
   win::TMemoryFileWriter files;
   TNoksData data(port, messages, files);
   SetDefaultLevelSet(data);

@@ -23,11 +23,6 @@
 
 namespace {
 
-class TSilentMessageBox : public win::TMessageBoxPort {
- public:
-  int MessageBox(std::string_view, std::string_view, unsigned) override { return win::IDOK; }
-};
-
 // The largest sheet the import takes: 1000 rows, the class row and 999
 // students.
 TSheetShape FullYearGroup() {
@@ -54,7 +49,7 @@ struct TYearGroupGraph {
             "",   "notice",     std::nullopt};
   }
 
-  TSilentMessageBox messages;
+  win::TOkMessageBox messages;
   win::TMemoryClipboard clipboard{BuildSyntheticSheet(FullYearGroup())};
   win::TMemoryFileWriter files;
   TNoksData data{clipboard, messages, files};

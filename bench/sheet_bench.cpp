@@ -28,11 +28,6 @@ const std::string& Sheet() {
   return sheet;
 }
 
-class TSilentMessageBox : public win::TMessageBoxPort {
- public:
-  int MessageBox(std::string_view, std::string_view, unsigned) override { return win::IDOK; }
-};
-
 // The sheet on a clipboard, as the desktop's holds it before a paste; the
 // import only reads it.
 win::TMemoryClipboard& SheetClipboard() {
@@ -43,7 +38,7 @@ win::TMemoryClipboard& SheetClipboard() {
 // One import of the sheet, its evaluation and its result text; false when
 // the sheet was refused.
 bool RunCycle() {
-  TSilentMessageBox messages;
+  win::TOkMessageBox messages;
   win::TMemoryFileWriter files;
   TNoksData data(SheetClipboard(), messages, files);
   SetDefaultLevelSet(data);

@@ -11,9 +11,9 @@
 
 #include "core/noks_data.h"
 #include "core/row_scan.h"
-#include "ok_message_box.h"
 #include "platform/memory_clipboard.h"
 #include "platform/memory_file_writer.h"
+#include "platform/message_box.h"
 #include "tests/support/plain_row_scan.h"
 
 namespace {
@@ -48,7 +48,7 @@ void CompareRowScans(std::string_view text, const TNoksData& data) {
 
 void ImportWithLevels(const std::string& text, int levels) {
   win::TMemoryClipboard clipboard(text);
-  TOkMessageBox messages;
+  win::TOkMessageBox messages;
   win::TMemoryFileWriter files;
   TNoksData data(clipboard, messages, files);
   SetDefaultLevelSet(data);

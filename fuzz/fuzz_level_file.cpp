@@ -10,9 +10,9 @@
 #include <string>
 
 #include "core/noks_data.h"
-#include "ok_message_box.h"
 #include "platform/memory_clipboard.h"
 #include "platform/memory_file_writer.h"
+#include "platform/message_box.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ constexpr char kSheet[] =
     "25\t25\t\r\n"
     "\x8f\x49\x97\xb9\r\n";
 
-TOkMessageBox messages;
+win::TOkMessageBox messages;
 win::TMemoryClipboard clipboard(kSheet);
 win::TMemoryFileWriter files;
 
