@@ -16,19 +16,17 @@ done
 # window are those of the other sessions.
 screen_size=2560x2048x24
 source "$(dirname "$0")/x11_session.sh"
+source "$(dirname "$0")/boundary_drag.sh"
 xrdb -merge <<<'Xft.dpi: 192'
 
 scale=2
-bounds_line() { grep $'\t階級値\t' | tr -d '\r'; }
-bound_changed() { [[ "$(xclip -selection clipboard -o 2>/dev/null | bounds_line)" != "$before" ]]; }
 fail() {
   echo "$*" >&2
   exit 1
 }
 
 start_program "$sheet"
-wait_for xdotool search --onlyvisible --name 'ノクサ入門'
-xdotool windowunmap --sync "$(xdotool search --onlyvisible --name 'ノクサ入門' | head -n 1)"
+put_away_first_help
 
 # The first start's window is 1280 − 100 = 1180 logical pixels wide outside;
 # without a window manager the X window is the widget: the 1172 × 434 client
@@ -38,12 +36,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 [[ "$WIDTH" == $((scale * client_width)) && "$HEIGHT" == $((scale * (menu + client_height))) ]] ||
   fail "window is ${WIDTH} × ${HEIGHT} device pixels, not twice ${client_width} × $((menu + client_height))"
 
-before=$("$sheet_tool" evaluate "$sheet" | bounds_line)
-full_mark=$(cut -f3 <<<"$before")
-bound5=$(cut -f8 <<<"$before")
-read -r grab_x drop_x dropped < <(awk -v w="$width" -v f="$full_mark" -v b="$bound5" 'BEGIN {
-  s = (w - 20) / f; x = int(b * s + 10); d = x + 40
-  print x, d, int(f / (w - 20) * (d - 9)) }')
+plan_boundary5_drag "$width"
 row=$((menu + client_height - 50))
 
 # The red runs along the grab row of a screenshot, as "start:length" in device
@@ -91,23 +84,8 @@ split_blocks=$(import -window "$sub_window" png:- 2>/dev/null | convert png:- tx
 feedback_shown() {
   (($(import -window "$sub_window" png:- 2>/dev/null | convert png:- txt:- | grep -c '#FF0000') > 0))
 }
-# The press puts the pointer on the line and confines it to the row 59
-# logical pixels above the client bottom, at the first device pixel of its
-# block; moving on before that has happened would have the move undone. The
-# confinement is taken through the active window: without a window manager
-# that is the one last given the focus.
-warped_y=$((Y + scale * (menu + client_height - 59)))
-xdotool windowfocus --sync "$window"
-pointer_warped() { [[ "$(xdotool getmouselocation | sed -n 's/.*y:\([0-9]*\).*/\1/p')" == "$warped_y" ]]; }
-xdotool mousemove --sync $((X + scale * grab_x + 1)) $((Y + scale * row)) mousedown 1
-wait_for pointer_warped
-xdotool mousemove --sync $((X + scale * drop_x)) $((Y + scale * row))
-wait_for feedback_shown
-xdotool mouseup 1
-xdotool windowfocus --sync "$window"
-xdotool key ctrl+c
-wait_for bound_changed
-after=$(xclip -selection clipboard -o | bounds_line)
-[[ "$(cut -f8 <<<"$after")" == "$dropped" ]] ||
-  fail "boundary 5: expected $dropped after the drop, got: $after"
+# The press puts the pointer on the row 59 logical pixels above the client
+# bottom, at the first device pixel of its block.
+drag_boundary_and_copy $((X + scale * grab_x + 1)) $((X + scale * drop_x)) $((Y + scale * row)) \
+  $((Y + scale * (menu + client_height - 59)))
 echo "scale session passed"

@@ -42,8 +42,7 @@ answer_the_name_dialog
 
 wait_for main_window
 window=$(main_window)
-wait_for xdotool search --onlyvisible --name 'ノクサ入門'
-xdotool windowunmap --sync "$(xdotool search --onlyvisible --name 'ノクサ入門' | head -n 1)"
+put_away_first_help
 wait_for xdotool search --onlyvisible --name '段階評価モード'
 sub_window=$(xdotool search --onlyvisible --name '段階評価モード' | head -n 1)
 

@@ -57,6 +57,12 @@ fi
 
 main_window() { xdotool search --onlyvisible --name 'ノクサ for Win32' | head -n 1; }
 
+# The first start's help window opens over the graph: puts it away.
+put_away_first_help() {
+  wait_for xdotool search --onlyvisible --name 'ノクサ入門'
+  xdotool windowunmap --sync "$(xdotool search --onlyvisible --name 'ノクサ入門' | head -n 1)"
+}
+
 # Puts the sheet $1 on the clipboard and starts the program on the display
 # (program_pid).
 launch_program() {
