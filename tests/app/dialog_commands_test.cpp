@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <vector>
 
 #include "case_names.h"
+#include "environment_override.h"
 #include "fake_shell_host.h"
 #include "main_window_fixture.h"
 #include "platform/encoding.h"
@@ -120,16 +120,14 @@ class DialogCommands : public MainWindow {
   // PATH is a folder of the test's own, so that no calculator of this
   // machine is found.
   void SetUp() override {
-    if (const char* path = std::getenv("PATH")) savedPath_ = path;
     std::filesystem::create_directories(PathFolder());
-    setenv("PATH", PathFolder().c_str(), 1);
+    environment_.Set("PATH", PathFolder());
     StartWithTwoClassSheet();
     win::SetMessageBeepListener([](unsigned) {});
   }
   void TearDown() override {
     win::WinHelp(window->GetHandle(), window->helpPath, win::HELP_QUIT, 0);
     win::SetMessageBeepListener({});
-    if (savedPath_) setenv("PATH", savedPath_->c_str(), 1);
   }
   std::string PathFolder() const { return Folder() + "path"; }
   void Command(int id) {
@@ -164,7 +162,7 @@ class DialogCommands : public MainWindow {
   win::test::TFakeShellHost shell;
 
  private:
-  std::optional<std::string> savedPath_;
+  TEnvironmentOverride environment_;
 };
 
 TEST_F(DialogCommands, TheVersionDialogShowsTheMakerAndTheUserAndOpensTheMakersAddresses) {

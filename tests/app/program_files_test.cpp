@@ -8,6 +8,7 @@
 
 #include "app/program_files.h"
 #include "app/settings_store.h"
+#include "environment_override.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ TEST(InstalledProgram, NeverWritesIntoItsFolder) {
   const std::string config = testing::TempDir() + "installed_program_config";
   mkdir(folder.c_str(), 0700);
   mkdir(config.c_str(), 0700);
-  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  TEnvironmentOverride environment;
+  environment.Set("XDG_CONFIG_HOME", config);
   TProgramFiles files = ProgramFilesFor(folder + "dazezed");
   unlink((folder + kInstalledMarkerName).c_str());
   EXPECT_FALSE(IsInstalledProgram(folder));
@@ -70,7 +72,6 @@ TEST(InstalledProgram, NeverWritesIntoItsFolder) {
   BringBackSupportPage(files);
   EXPECT_FALSE(ReadWholeFile(files.supportPagePath));
   EXPECT_EQ(ReadWholeFile(files.hiddenSupportPagePath), "hidden");
-  unsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace

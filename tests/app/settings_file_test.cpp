@@ -10,6 +10,7 @@
 #include "app/settings_file.h"
 #include "app/settings_store.h"
 #include "core_texts.h"
+#include "environment_override.h"
 #include "sheet_text.h"
 
 namespace {
@@ -158,13 +159,13 @@ TEST(SettingsStore, FailedWriteLeavesTheOldFile) {
 TEST(SettingsStore, FallsBackToTheConfigFolder) {
   std::string config = testing::TempDir() + "settings_config_home";
   mkdir(config.c_str(), 0700);
-  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  TEnvironmentOverride environment;
+  environment.Set("XDG_CONFIG_HOME", config);
   EXPECT_EQ(SettingsFolder(testing::TempDir()), testing::TempDir());
   EXPECT_EQ(SettingsFolder(testing::TempDir() + "no_such_program_folder/"), config + "/dazezed/");
   struct stat info {};
   ASSERT_EQ(stat((config + "/dazezed").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
-  unsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace

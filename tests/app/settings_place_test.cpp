@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/settings_store.h"
+#include "environment_override.h"
 
 namespace {
 
@@ -50,18 +51,16 @@ class SettingsPlaceTest : public testing::Test {
     ASSERT_EQ(mkdir(config_.c_str(), 0777), 0);
     ASSERT_EQ(chmod(config_.c_str(), 0777), 0);
     std::ofstream(program_ + kFile) << "preset\r\n";
-    setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
+    environment_.Set("XDG_CONFIG_HOME", config_);
   }
 
-  void TearDown() override {
-    unsetenv("XDG_CONFIG_HOME");
-    std::filesystem::remove_all(root_);
-  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
 
   std::string Own() const { return config_ + "/dazezed/" + kFile; }
   std::string Preset() const { return program_ + kFile; }
 
   std::string root_, program_, config_;
+  TEnvironmentOverride environment_;
 };
 
 TEST_F(SettingsPlaceTest, WritableProgramFolderIsTheOnePlace) {
@@ -90,7 +89,7 @@ TEST_F(SettingsPlaceTest, NoWritableFolderReadsThePresetAndWritesNowhere) {
   // A file where the per-user folder's parent should be: no folder can be made.
   const std::string blocked = root_ + "/blocked";
   std::ofstream(blocked) << "";
-  setenv("XDG_CONFIG_HOME", (blocked + "/config").c_str(), 1);
+  environment_.Set("XDG_CONFIG_HOME", blocked + "/config");
   EXPECT_TRUE(AsOrdinaryUser([&] {
     const TSettingsPlace place = SettingsPlace(program_, kFile);
     return place.readPath == Preset() && place.writePath.empty();
@@ -98,12 +97,9 @@ TEST_F(SettingsPlaceTest, NoWritableFolderReadsThePresetAndWritesNowhere) {
 }
 
 TEST_F(SettingsPlaceTest, WithoutAnyFolderNothingIsReadOrWritten) {
-  unsetenv("XDG_CONFIG_HOME");
-  const char* home = std::getenv("HOME");
-  const std::string savedHome = home ? home : "";
-  unsetenv("HOME");
+  environment_.Unset("XDG_CONFIG_HOME");
+  environment_.Unset("HOME");
   const TSettingsPlace place = SettingsPlace("", kFile);
-  if (!savedHome.empty()) setenv("HOME", savedHome.c_str(), 1);
   EXPECT_EQ(place.readPath, "");
   EXPECT_EQ(place.writePath, "");
 }

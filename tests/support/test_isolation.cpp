@@ -25,12 +25,6 @@ std::filesystem::path PrivateFolder(const std::filesystem::path& root, const cha
 
 }  // namespace
 
-void TTestIsolation::Set(const char* variable, const std::filesystem::path& value) {
-  const char* old = getenv(variable);
-  previous_.emplace_back(variable, old ? std::optional<std::string>(old) : std::nullopt);
-  setenv(variable, value.c_str(), 1);
-}
-
 TTestIsolation::TTestIsolation()
     : root_(MakeTemporaryFolder("dazezed-test-XXXXXX")),
       scratch_(MakeTemporaryFolder("dazezed-scratch-XXXXXX")),
@@ -38,23 +32,17 @@ TTestIsolation::TTestIsolation()
   const char* variables[] = {"HOME",           "XDG_CONFIG_HOME", "XDG_DATA_HOME",
                              "XDG_CACHE_HOME", "XDG_STATE_HOME",  "XDG_RUNTIME_DIR"};
   for (const char* variable : variables) {
-    Set(variable, PrivateFolder(root_, variable));
+    environment_.Set(variable, PrivateFolder(root_, variable));
   }
   // Sticky and open to all, as /tmp is.
   chmod(scratch_.c_str(), 01777);
-  Set("TEST_TMPDIR", scratch_);
-  Set("CUPS_SERVER", root_ / "no-cupsd.sock");
+  environment_.Set("TEST_TMPDIR", scratch_);
+  environment_.Set("CUPS_SERVER", root_ / "no-cupsd.sock");
   std::filesystem::current_path(PrivateFolder(root_, "program"));
 }
 
+// The environment is put back after this, by environment_.
 TTestIsolation::~TTestIsolation() {
-  for (const auto& [variable, value] : previous_) {
-    if (value) {
-      setenv(variable.c_str(), value->c_str(), 1);
-    } else {
-      unsetenv(variable.c_str());
-    }
-  }
   std::error_code ignored;
   std::filesystem::current_path(startFolder_, ignored);
   std::filesystem::remove_all(root_, ignored);

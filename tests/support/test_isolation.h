@@ -10,10 +10,8 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
+
+#include "environment_override.h"
 
 class TTestIsolation {
  public:
@@ -23,10 +21,8 @@ class TTestIsolation {
   TTestIsolation& operator=(const TTestIsolation&) = delete;
 
  private:
-  void Set(const char* variable, const std::filesystem::path& value);
-
   std::filesystem::path root_;
   std::filesystem::path scratch_;
   std::filesystem::path startFolder_;
-  std::vector<std::pair<std::string, std::optional<std::string>>> previous_;
+  TEnvironmentOverride environment_;
 };

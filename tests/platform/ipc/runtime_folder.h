@@ -2,9 +2,9 @@
 // user's ever hears a test's message.
 #pragma once
 
+#include "environment_override.h"
 #include "qt_event_wait.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
@@ -14,7 +14,6 @@ namespace win::test {
 class TRuntimeFolder {
  public:
   TRuntimeFolder();
-  ~TRuntimeFolder();
   TRuntimeFolder(const TRuntimeFolder&) = delete;
   TRuntimeFolder& operator=(const TRuntimeFolder&) = delete;
 
@@ -23,8 +22,7 @@ class TRuntimeFolder {
 
  private:
   QTemporaryDir folder_;
-  QByteArray previous_;
-  bool hadPrevious_;
+  TEnvironmentOverride environment_;
 };
 
 }  // namespace win::test

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "environment_override.h"
 #include "fake_shell_host.h"
 #include "platform/shell.h"
 #include "platform/windows_types.h"
@@ -17,13 +18,11 @@ class WinExecTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
-    savedPath_ = qgetenv("PATH");
-    qputenv("PATH", folder_.path().toLocal8Bit());
+    environment_.Set("PATH", folder_.path().toLocal8Bit().toStdString());
     program_ = MakeFile("my calc", QFile::ReadOwner | QFile::ExeOwner);
     MakeFile("calc.exe", QFile::ReadOwner | QFile::ExeOwner);
     plain_ = MakeFile("notes.txt", QFile::ReadOwner);
   }
-  void TearDown() override { qputenv("PATH", savedPath_); }
 
   std::string MakeFile(const QString& name, QFile::Permissions permissions) {
     const QString path = folder_.path() + "/" + name;
@@ -33,7 +32,7 @@ class WinExecTest : public testing::Test {
   }
 
   QTemporaryDir folder_;
-  QByteArray savedPath_;
+  TEnvironmentOverride environment_;
   std::string program_, plain_;
   test::TFakeShellHost host_;
 };

@@ -1,49 +1,25 @@
 #include "xdg_home.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 
 namespace win::test {
 
 TXdgHome::TXdgHome() {
-  Set("HOME", home_.path().toLocal8Bit());
-  Set("XDG_DATA_HOME", data_.path().toLocal8Bit());
-  Set("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+  environment_.Set("HOME", home_.path().toLocal8Bit().toStdString());
+  environment_.Set("XDG_DATA_HOME", data_.path().toLocal8Bit().toStdString());
+  environment_.Set("XDG_CONFIG_HOME", config_.path().toLocal8Bit().toStdString());
   for (const char* name :
        {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
         "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID", "BROWSER"})
-    Unset(name);
+    environment_.Unset(name);
   // xdg-open asks for the default opener only when it sees a display; this
   // name leads nowhere, and the fake opener needs none.
-  Unset("DISPLAY");
-  Set("WAYLAND_DISPLAY", "dazezed-test-no-display");
-}
-
-TXdgHome::~TXdgHome() {
-  for (auto it = saved_.cbegin(); it != saved_.cend(); ++it) {
-    if (it.value())
-      qputenv(it.key().constData(), *it.value());
-    else
-      qunsetenv(it.key().constData());
-  }
+  environment_.Unset("DISPLAY");
+  environment_.Set("WAYLAND_DISPLAY", "dazezed-test-no-display");
 }
 
 bool TXdgHome::IsValid() const { return home_.isValid() && data_.isValid() && config_.isValid(); }
-
-void TXdgHome::Set(const char* name, const QByteArray& value) {
-  if (!saved_.contains(name))
-    saved_.insert(name,
-                  qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
-  qputenv(name, value);
-}
-
-void TXdgHome::Unset(const char* name) {
-  if (!saved_.contains(name))
-    saved_.insert(name,
-                  qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
-  qunsetenv(name);
-}
 
 QString RunForLine(const QString& program, const QStringList& arguments) {
   QProcess process;

@@ -3,10 +3,10 @@
 // and nothing of the user's MIME settings is read or changed.
 #pragma once
 
+#include "environment_override.h"
 #include "qt_event_wait.h"
 
 #include <QByteArray>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -17,7 +17,6 @@ namespace win::test {
 class TXdgHome {
  public:
   TXdgHome();
-  ~TXdgHome();
   TXdgHome(const TXdgHome&) = delete;
   TXdgHome& operator=(const TXdgHome&) = delete;
 
@@ -26,14 +25,13 @@ class TXdgHome {
   QString ConfigHome() const { return config_.path(); }
   QString Home() const { return home_.path(); }
   // The system-wide data folders, as a package installs into /usr/share.
-  void UseDataDirs(const QString& folders) { Set("XDG_DATA_DIRS", folders.toLocal8Bit()); }
+  void UseDataDirs(const QString& folders) {
+    environment_.Set("XDG_DATA_DIRS", folders.toLocal8Bit().toStdString());
+  }
 
  private:
-  void Set(const char* name, const QByteArray& value);
-  void Unset(const char* name);
-
   QTemporaryDir home_, data_, config_;
-  QMap<QByteArray, std::optional<QByteArray>> saved_;
+  TEnvironmentOverride environment_;
 };
 
 // Runs a program and gives its first output line; empty when it fails.
