@@ -101,12 +101,12 @@ TSetteiDialog::TSetteiDialog(win::TWindow* parent, std::string_view templateName
       callerLevelCount(levelCount),
       windowWidth(windowWidth) {
   for (int level = 1; level <= 5; ++level) {
-    fiveLevelEdits[level] = std::make_unique<TUserEdit>(
-        this, ctl::settings::kFirstFiveLevelEdit + level - 1, kPercentTextLimit);
+    fiveLevelEdits[level] =
+        std::make_unique<TUserEdit>(this, ctl::settings::FiveLevelEdit(level), kPercentTextLimit);
   }
   for (int level = 1; level <= 10; ++level) {
-    tenLevelEdits[level] = std::make_unique<TUserEdit>(
-        this, ctl::settings::kFirstTenLevelEdit + level - 1, kPercentTextLimit);
+    tenLevelEdits[level] =
+        std::make_unique<TUserEdit>(this, ctl::settings::TenLevelEdit(level), kPercentTextLimit);
   }
   widthEdit = std::make_unique<TUserEdit>(this, ctl::settings::kWidthEdit, kWidthTextLimit);
   levelList = std::make_unique<TUserList>(this, ctl::settings::kLevelList);

@@ -30,9 +30,10 @@ inline constexpr int kNameEdit = 101;
 }  // namespace user_name
 
 namespace settings {
-// Level L's percentage edit is the first edit of its row + L − 1.
-inline constexpr int kFirstTenLevelEdit = 101;
-inline constexpr int kFirstFiveLevelEdit = 111;
+// Level L's percentage edit in the 10-level row (101–110) and in the 5-level
+// row (111–115).
+constexpr int TenLevelEdit(int level) { return 100 + level; }
+constexpr int FiveLevelEdit(int level) { return 110 + level; }
 inline constexpr int kAverage = 116;
 inline constexpr int kLevelList = 117;
 inline constexpr int kApplyButton = 118;

@@ -37,7 +37,8 @@ const std::string& LevelNumber(int level) {
 // One row of five percentage edits, left to right from the highest level,
 // each with its level number before it and "%" after it. Level 1's share
 // is computed, so its edit is disabled.
-void AddPercentRow(std::vector<TControlTemplate>& controls, int firstId, int highestLevel, int y) {
+void AddPercentRow(std::vector<TControlTemplate>& controls, int (*editId)(int level),
+                   int highestLevel, int y) {
   for (int column = 0; column < 5; ++column) {
     const int level = highestLevel - column;
     const int x = kFirstColumnX + column * kColumnStep;
@@ -45,7 +46,7 @@ void AddPercentRow(std::vector<TControlTemplate>& controls, int firstId, int hig
     controls.push_back({TControlKind::StaticRight, -1, LevelNumber(level), x + kNumberOffset,
                         y + kLabelDrop, kNumberWidth, kLabelHeight});
     controls.push_back(
-        {TControlKind::Edit, firstId + level - 1, {}, x, y, kPercentWidth, kPercentHeight, style});
+        {TControlKind::Edit, editId(level), {}, x, y, kPercentWidth, kPercentHeight, style});
     controls.push_back({TControlKind::StaticLeft, -1, "%", x + kSignOffset, y + kLabelDrop,
                         kSignWidth, kLabelHeight});
   }
@@ -65,9 +66,9 @@ std::vector<TControlTemplate> SettingsControls() {
       {TControlKind::Edit, ctl::settings::kWidthEdit, {}, 188, 22, 36, 12, tab},
       {TControlKind::Icon, -1, "IDI_ICON_1", 232, 9},
   };
-  AddPercentRow(controls, ctl::settings::kFirstTenLevelEdit, 10, 48);
-  AddPercentRow(controls, ctl::settings::kFirstTenLevelEdit, 5, 66);
-  AddPercentRow(controls, ctl::settings::kFirstFiveLevelEdit, 5, 100);
+  AddPercentRow(controls, ctl::settings::TenLevelEdit, 10, 48);
+  AddPercentRow(controls, ctl::settings::TenLevelEdit, 5, 66);
+  AddPercentRow(controls, ctl::settings::FiveLevelEdit, 5, 100);
   const std::vector<TControlTemplate> buttons = {
       {TControlKind::DefaultPushButton, win::IDOK, kOk, 27, 124, 50, 14,
        win::kGroup | win::kTabStop},

@@ -23,8 +23,8 @@ using case_names::PrintTo;
 
 namespace {
 
-constexpr int kTenLevelEdit = ctl::settings::kFirstTenLevelEdit - 1;    // + level
-constexpr int kFiveLevelEdit = ctl::settings::kFirstFiveLevelEdit - 1;  // + level
+using ctl::settings::FiveLevelEdit;
+using ctl::settings::TenLevelEdit;
 constexpr int kListId = ctl::settings::kLevelList;
 constexpr int kWidthId = ctl::settings::kWidthEdit;
 // Zero-timer turns to wait for the dialog to show before giving up.
@@ -143,7 +143,7 @@ class SettingsCommand : public MainWindow {
 TEST_F(SettingsCommand, OkReimportsTheSheetWithTheNewLevelSet) {
   ASSERT_NE(window->subWin, nullptr);
   RunCommand({[](QWidget& dialog) {
-    Type(dialog, kFiveLevelEdit + 5, QStringLiteral("10"));
+    Type(dialog, FiveLevelEdit(5), QStringLiteral("10"));
     Type(dialog, kWidthId, QStringLiteral("760"));
     ChooseLevels(dialog, 1);
     Press(dialog, win::IDOK);
@@ -182,7 +182,7 @@ TEST_F(SettingsCommand, CancelChangesNothingButAnAppliedWidth) {
   TNoksSubWin* before = window->subWin;
   const win::TRect outer = window->GetWindowRect();
   RunCommand({[](QWidget& dialog) {
-    Type(dialog, kTenLevelEdit + 10, QStringLiteral("4"));
+    Type(dialog, TenLevelEdit(10), QStringLiteral("4"));
     Type(dialog, kWidthId, QStringLiteral("650"));
     ChooseLevels(dialog, 1);
     Press(dialog, win::IDCANCEL);

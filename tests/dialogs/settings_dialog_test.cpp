@@ -30,8 +30,8 @@ using case_names::PrintTo;
 
 namespace {
 
-constexpr int kTenLevelEdit = ctl::settings::kFirstTenLevelEdit - 1;    // + level
-constexpr int kFiveLevelEdit = ctl::settings::kFirstFiveLevelEdit - 1;  // + level
+using ctl::settings::FiveLevelEdit;
+using ctl::settings::TenLevelEdit;
 constexpr int kAverageId = ctl::settings::kAverage;
 constexpr int kListId = ctl::settings::kLevelList;
 constexpr int kApplyId = ctl::settings::kApplyButton;
@@ -116,16 +116,16 @@ TEST_F(SetteiDialog, StartsWithTheCallersSettings) {
     EXPECT_EQ(List()->item(1)->text(), QStringLiteral(" 5 段階"));
     EXPECT_EQ(List()->currentRow(), 0);
     for (int level = 1; level <= 10; ++level) {
-      EXPECT_EQ(Text(kTenLevelEdit + level).toInt(), kDefaultPercent[1][level]) << level;
+      EXPECT_EQ(Text(TenLevelEdit(level)).toInt(), kDefaultPercent[1][level]) << level;
     }
     for (int level = 1; level <= 5; ++level) {
-      EXPECT_EQ(Text(kFiveLevelEdit + level).toInt(), kDefaultPercent[0][level]) << level;
+      EXPECT_EQ(Text(FiveLevelEdit(level)).toInt(), kDefaultPercent[0][level]) << level;
     }
     EXPECT_EQ(Text(kAverageId), QStringLiteral("5.5 / 10"));
     EXPECT_EQ(Text(kWidthId), QStringLiteral("700"));
     EXPECT_FALSE(ApplyEnabled());
-    EXPECT_FALSE(Line(kTenLevelEdit + 1)->isEnabled()) << "level 1 is computed";
-    EXPECT_FALSE(Line(kFiveLevelEdit + 1)->isEnabled());
+    EXPECT_FALSE(Line(TenLevelEdit(1))->isEnabled()) << "level 1 is computed";
+    EXPECT_FALSE(Line(FiveLevelEdit(1))->isEnabled());
     EXPECT_TRUE(Line(kAverageId)->isReadOnly());
     PressKey(Line(kWidthId), Qt::Key_Escape);
   });
@@ -146,8 +146,8 @@ TEST_F(SetteiDialog, EditsTakeAtMostTheirTextLimits) {
   Run([&] {
     Type(kWidthId, QStringLiteral("1234567"));
     EXPECT_EQ(Text(kWidthId), QStringLiteral("12345"));
-    Type(kTenLevelEdit + 2, QString(130, '1'));
-    EXPECT_EQ(Text(kTenLevelEdit + 2).size(), 126);
+    Type(TenLevelEdit(2), QString(130, '1'));
+    EXPECT_EQ(Text(TenLevelEdit(2)).size(), 126);
     PressKey(Line(kWidthId), Qt::Key_Escape);
   });
 }
@@ -155,8 +155,8 @@ TEST_F(SetteiDialog, EditsTakeAtMostTheirTextLimits) {
 // Every character an edit takes enables Apply, Backspace included; a valid
 // Apply disables it again.
 TEST_F(SetteiDialog, TypingIntoAnyEditEnablesApply) {
-  const int edits[] = {kWidthId, kTenLevelEdit + 10, kTenLevelEdit + 2, kFiveLevelEdit + 5,
-                       kFiveLevelEdit + 2};
+  const int edits[] = {kWidthId, TenLevelEdit(10), TenLevelEdit(2), FiveLevelEdit(5),
+                       FiveLevelEdit(2)};
   Run([&] {
     for (const int id : edits) {
       EXPECT_FALSE(ApplyEnabled()) << id;
@@ -187,16 +187,16 @@ struct TPercentCase {
 
 // The defaults sum to 98 over levels 2..10 and to 93 over levels 2..5.
 const TPercentCase kPercentCases[] = {
-    {"LevelsTwoToTenOfExactly100LeaveLevelOneAt0", kTenLevelEdit + 10, "4", true, "4", 0, 7},
-    {"LevelsTwoToTenOver100MakeLevelOneNegative", kTenLevelEdit + 10, "5", false, "5", 2, 7},
-    {"TheFiveLevelRowIsCheckedWithTenLevelsSelected", kFiveLevelEdit + 5, "15", false, "15", 2, 7},
-    {"TheFiveLevelRowTakesItsRemainder", kFiveLevelEdit + 5, "0", true, "0", 2, 14},
-    {"AValueAbove100IsInvalid", kTenLevelEdit + 2, "101", false, "101", 2, 7},
-    {"ANegativeValueIsInvalid", kTenLevelEdit + 2, "-1", false, "-1", 2, 7},
-    {"TextWithoutDigitsReadsAs0", kTenLevelEdit + 2, "abc", true, "0", 7, 7},
-    {"AnEmptyEditReadsAs0", kFiveLevelEdit + 2, "", true, "0", 2, 31},
-    {"LeadingBlanksAndASignAreRead", kTenLevelEdit + 2, "  +3x", true, "3", 4, 7},
-    {"HugeDigitRunsDoNotOverflowTheSum", kTenLevelEdit + 2, "99999999999999999999", false,
+    {"LevelsTwoToTenOfExactly100LeaveLevelOneAt0", TenLevelEdit(10), "4", true, "4", 0, 7},
+    {"LevelsTwoToTenOver100MakeLevelOneNegative", TenLevelEdit(10), "5", false, "5", 2, 7},
+    {"TheFiveLevelRowIsCheckedWithTenLevelsSelected", FiveLevelEdit(5), "15", false, "15", 2, 7},
+    {"TheFiveLevelRowTakesItsRemainder", FiveLevelEdit(5), "0", true, "0", 2, 14},
+    {"AValueAbove100IsInvalid", TenLevelEdit(2), "101", false, "101", 2, 7},
+    {"ANegativeValueIsInvalid", TenLevelEdit(2), "-1", false, "-1", 2, 7},
+    {"TextWithoutDigitsReadsAs0", TenLevelEdit(2), "abc", true, "0", 7, 7},
+    {"AnEmptyEditReadsAs0", FiveLevelEdit(2), "", true, "0", 2, 31},
+    {"LeadingBlanksAndASignAreRead", TenLevelEdit(2), "  +3x", true, "3", 4, 7},
+    {"HugeDigitRunsDoNotOverflowTheSum", TenLevelEdit(2), "99999999999999999999", false,
      "99999999999999999999", 2, 7},
 };
 
@@ -212,16 +212,16 @@ TEST_P(SetteiDialogPercent, ApplyChecksBothRowsAndComputesLevelOne) {
       EXPECT_TRUE(ApplyEnabled());
     }
     Dialog().SendMessage(win::WM_COMMAND, kApplyId);
-    EXPECT_EQ(Text(kTenLevelEdit + 1).toInt(), c.tenLevelOne);
-    EXPECT_EQ(Text(kFiveLevelEdit + 1).toInt(), c.fiveLevelOne);
+    EXPECT_EQ(Text(TenLevelEdit(1)).toInt(), c.tenLevelOne);
+    EXPECT_EQ(Text(FiveLevelEdit(1)).toInt(), c.fiveLevelOne);
     EXPECT_EQ(Text(c.id), QString::fromUtf8(c.shown));
     if (c.valid) {
       EXPECT_FALSE(ApplyEnabled());
     } else {
       EXPECT_TRUE(ApplyEnabled()) << "an invalid Apply keeps it enabled";
     }
-    EXPECT_EQ(FocusedItem(Dialog()), Line(kTenLevelEdit + 10));
-    EXPECT_EQ(Line(kTenLevelEdit + 10)->selectedText(), Text(kTenLevelEdit + 10));
+    EXPECT_EQ(FocusedItem(Dialog()), Line(TenLevelEdit(10)));
+    EXPECT_EQ(Line(TenLevelEdit(10))->selectedText(), Text(TenLevelEdit(10)));
     PressKey(Line(kWidthId), Qt::Key_Escape);
   });
   EXPECT_EQ(percent[1][1], kDefaultPercent[1][1]) << "Cancel leaves the caller's rows alone";
@@ -233,12 +233,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, SetteiDialogPercent, testing::ValuesIn(kPercentC
 
 TEST_F(SetteiDialog, TheAverageFollowsAnAcceptedApply) {
   Run([&] {
-    Type(kTenLevelEdit + 10, QStringLiteral("4"));  // level 1 drops from 2 to 0
+    Type(TenLevelEdit(10), QStringLiteral("4"));  // level 1 drops from 2 to 0
     Press(kApplyId);
     QCoreApplication::sendPostedEvents();
     // 550 − 1·2 + 10·(4 − 2) = 568
     EXPECT_EQ(Text(kAverageId), QStringLiteral("5.7 / 10"));
-    EXPECT_EQ(Text(kTenLevelEdit + 1), QStringLiteral("0"));
+    EXPECT_EQ(Text(TenLevelEdit(1)), QStringLiteral("0"));
     PressKey(Line(kWidthId), Qt::Key_Escape);
   });
 }
@@ -246,7 +246,7 @@ TEST_F(SetteiDialog, TheAverageFollowsAnAcceptedApply) {
 TEST_F(SetteiDialog, AnInvalidApplyKeepsTheLastAcceptedAverage) {
   ExpectInvalidNumber();
   Run([&] {
-    Type(kTenLevelEdit + 9, QStringLiteral("90"));
+    Type(TenLevelEdit(9), QStringLiteral("90"));
     Press(kApplyId);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(Text(kAverageId), QStringLiteral("5.5 / 10"));
@@ -263,7 +263,7 @@ TEST_F(SetteiDialog, ClickingTheListSwitchesTheLevelCount) {
   Run([&] {
     ClickList(1);
     EXPECT_EQ(Text(kAverageId), QStringLiteral("3.0 / 5"));
-    EXPECT_EQ(FocusedItem(Dialog()), Line(kFiveLevelEdit + 5));
+    EXPECT_EQ(FocusedItem(Dialog()), Line(FiveLevelEdit(5)));
     Type(kWidthId, QStringLiteral("639"));
     ClickList(0);
     EXPECT_EQ(Text(kAverageId), QStringLiteral("5.5 / 10"));
@@ -335,7 +335,7 @@ TEST_F(SetteiDialog, TheWidthIsNotCheckedWhilePercentagesAreInvalid) {
   ExpectInvalidNumber();
   Run([&] {
     Type(kWidthId, QStringLiteral("100"));
-    Type(kTenLevelEdit + 3, QStringLiteral("200"));
+    Type(TenLevelEdit(3), QStringLiteral("200"));
     Press(kApplyId);
     QCoreApplication::sendPostedEvents();
     PressKey(Line(kWidthId), Qt::Key_Escape);
@@ -345,11 +345,11 @@ TEST_F(SetteiDialog, TheWidthIsNotCheckedWhilePercentagesAreInvalid) {
 
 TEST_F(SetteiDialog, OkWritesTheLevelCountAndBothRows) {
   int result = Run([&] {
-    Type(kTenLevelEdit + 10, QStringLiteral("3"));
-    Type(kFiveLevelEdit + 4, QStringLiteral("20"));
+    Type(TenLevelEdit(10), QStringLiteral("3"));
+    Type(FiveLevelEdit(4), QStringLiteral("20"));
     Type(kWidthId, QStringLiteral("700"));
     ClickList(1);
-    PressKey(Line(kFiveLevelEdit + 5), Qt::Key_Return);
+    PressKey(Line(FiveLevelEdit(5)), Qt::Key_Return);
   });
   EXPECT_EQ(result, 1);
   EXPECT_EQ(levelCount, 5);
@@ -372,7 +372,7 @@ TEST_F(SetteiDialog, OkWithoutChangesConfirmsTheSettingsAsTheyWere) {
 
 TEST_F(SetteiDialog, CancelAfterApplyKeepsOnlyTheWidth) {
   int result = Run([&] {
-    Type(kTenLevelEdit + 10, QStringLiteral("4"));
+    Type(TenLevelEdit(10), QStringLiteral("4"));
     Type(kWidthId, QStringLiteral("800"));
     ClickList(1);
     Press(win::IDCANCEL);
@@ -390,13 +390,13 @@ TEST_F(SetteiDialog, CancelAfterARefusedOkIsNoConfirmation) {
   TDialogScript script(Dialog());
   script
       .Then([&] {
-        Type(kTenLevelEdit + 2, QStringLiteral("500"));
+        Type(TenLevelEdit(2), QStringLiteral("500"));
         Press(win::IDOK);
       })
       .Then([&] {
         EXPECT_TRUE(Dialog().IsWindow()) << "the dialog stays open";
-        EXPECT_EQ(FocusedItem(Dialog()), Line(kTenLevelEdit + 10));
-        PressKey(Line(kTenLevelEdit + 10), Qt::Key_Escape);
+        EXPECT_EQ(FocusedItem(Dialog()), Line(TenLevelEdit(10)));
+        PressKey(Line(TenLevelEdit(10)), Qt::Key_Escape);
       });
   EXPECT_EQ(script.Execute(), 2);
   EXPECT_EQ(percent[1][2], 5);
@@ -407,11 +407,11 @@ TEST_F(SetteiDialog, OkAfterARefusedOkConfirmsTheCorrectedValues) {
   TDialogScript script(Dialog());
   script
       .Then([&] {
-        Type(kFiveLevelEdit + 3, QStringLiteral("70"));
+        Type(FiveLevelEdit(3), QStringLiteral("70"));
         Press(win::IDOK);
       })
       .Then([&] {
-        Type(kFiveLevelEdit + 3, QStringLiteral("40"));
+        Type(FiveLevelEdit(3), QStringLiteral("40"));
         Press(win::IDOK);
       });
   EXPECT_EQ(script.Execute(), 1);
