@@ -197,6 +197,19 @@ std::size_t ReadTestCell(std::string_view text, std::size_t i, bool checkScores,
   return i + number.length;
 }
 
+// An end keyword anywhere makes the row the end. A row whose first cell
+// starts with a digit or is empty is a student's, evaluated unless a test
+// lacks its score; any other row is a class separator when it holds no digit
+// at all, and an unevaluated row when it does.
+int KindOfRow(char first, const TRowMarks& marks, const TCellTally& tally) {
+  if (marks.hasEndKeyword) return kEndRow;
+  const bool startsWithScore =
+      sjis::IsDigit(first) || first == '\t' || first == '\r' || first == '\n';
+  if (!startsWithScore && !marks.hasDigit) return kClassSeparatorRow;
+  if (!startsWithScore || tally.lacksScore) return kUnevaluatedRow;
+  return kEvaluatedRow;
+}
+
 }  // namespace
 
 TRowScan ScanRow(std::string_view text, std::size_t start, bool stopAtLf, bool checkScores,
@@ -232,16 +245,8 @@ TRowScan ScanRow(std::string_view text, std::size_t start, bool stopAtLf, bool c
   TRowScan scan;
   scan.end = i;
   scan.exceedsFullMark = tally.exceedsFullMark;
-  TParsedRow& row = scan.row;
-  const char first = i > start ? text[start] : '\0';
-  if (sjis::IsDigit(first) || first == '\t' || first == '\r' || first == '\n') {
-    row.kind = kEvaluatedRow;
-  } else {
-    row.kind = marks.hasDigit ? kUnevaluatedRow : kClassSeparatorRow;
-  }
-  if (marks.hasEndKeyword) row.kind = kEndRow;
-  if (row.kind == kClassSeparatorRow || row.kind == kEndRow) return scan;
-  if (tally.lacksScore) row.kind = kUnevaluatedRow;
-  row.rawTotal = tally.Total();
+  scan.row.kind = KindOfRow(i > start ? text[start] : '\0', marks, tally);
+  if (scan.row.kind != kClassSeparatorRow && scan.row.kind != kEndRow)
+    scan.row.rawTotal = tally.Total();
   return scan;
 }
