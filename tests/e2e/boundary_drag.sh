@@ -1,12 +1,17 @@
 # Sourced by the sessions that drag boundary 5 of the first start's graph with
 # xdotool: the proposal the program made (as the companion computes it), the
 # columns of the drag, and the drag itself with the copy that reads the new
-# bound back. Expects sheet_tool, sheet and window to be set and a
-# feedback_shown check that sees the distribution window's red feedback.
+# bound back. Expects sheet_tool, sheet, window and sub_window (the
+# distribution window) to be set.
 
 # The "階級値" line of a result text: the bounds of levels 10 down to 1.
 bounds_line() { grep $'\t階級値\t' | tr -d '\r'; }
 bound_changed() { [[ "$(xclip -selection clipboard -o 2>/dev/null | bounds_line)" != "$before" ]]; }
+# Pixels of the distribution window in the red of its drag feedback lines.
+red_pixels() {
+  import -window "$sub_window" png:- 2>/dev/null | convert png:- txt:- | grep -c '#FF0000' || true
+}
+feedback_shown() { (($(red_pixels) > 0)); }
 pointer_warped() { [[ "$(xdotool getmouselocation | sed -n 's/.*y:\([0-9]*\).*/\1/p')" == "$warped_y" ]]; }
 
 # The proposal for the sheet (before, full_mark, bound5) and, for a window $1

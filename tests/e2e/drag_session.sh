@@ -14,11 +14,6 @@ done
 source "$(dirname "$0")/x11_session.sh"
 source "$(dirname "$0")/boundary_drag.sh"
 
-# Pixels of the distribution window in the red of its drag feedback lines.
-red_pixels() {
-  import -window "$sub_window" png:- 2>/dev/null | convert png:- txt:- | grep -c '#FF0000' || true
-}
-feedback_shown() { (($(red_pixels) > 0)); }
 feedback_gone() { (($(red_pixels) == 0)); }
 
 start_program "$sheet"

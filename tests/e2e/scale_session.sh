@@ -78,14 +78,9 @@ split_blocks=$(import -window "$sub_window" png:- 2>/dev/null | convert png:- tx
     }')
 ((split_blocks > 100)) || fail "the distribution window's text is not drawn at the device resolution ($split_blocks split blocks)"
 
-# The second device pixel of the line's block still hits the line; the
-# distribution window's red feedback shows the program has taken the motion
-# before the button goes up.
-feedback_shown() {
-  (($(import -window "$sub_window" png:- 2>/dev/null | convert png:- txt:- | grep -c '#FF0000') > 0))
-}
-# The press puts the pointer on the row 59 logical pixels above the client
-# bottom, at the first device pixel of its block.
+# The press hits the line at the second device pixel of its block and puts
+# the pointer on the row 59 logical pixels above the client bottom, at the
+# first device pixel of its block.
 drag_boundary_and_copy $((X + scale * grab_x + 1)) $((X + scale * drop_x)) $((Y + scale * row)) \
   $((Y + scale * (menu + client_height - 59)))
 echo "scale session passed"
