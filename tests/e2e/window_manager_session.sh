@@ -12,7 +12,12 @@ program_folder=$1 sheet=$3
 window_manager=openbox
 command -v xprop >/dev/null || { echo "skipped: xprop is not installed"; exit 77; }
 source "$(dirname "$0")/x11_session.sh"
-cp "$program_folder"/dazezed.NET "$work/prog/"
+# The support page as it lies while the program is not running. A build
+# folder whose program did not reach its exit (its display went away) still
+# holds the page under its shown name.
+support_page=$program_folder/dazezed.NET
+[[ -e $support_page ]] || support_page=$program_folder/dazezed.html
+cp "$support_page" "$work/prog/dazezed.NET"
 
 fail() { echo "$*" >&2; exit 1; }
 hex() { printf '0x%x' "$1"; }
