@@ -64,6 +64,11 @@ string(REGEX REPLACE "\n\n" "\n.\n" license_text "${license_text}")
 string(REPLACE "\n" "\n " license_text " ${license_text}")
 configure_file(${dazezed_packaging_dir}/copyright.in ${dazezed_install_dir}/copyright @ONLY)
 install(FILES ${dazezed_install_dir}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The user guides, English and Japanese, with the pictures they show.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/user-guide.md ${PROJECT_SOURCE_DIR}/docs/user-guide.ja.md
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/images DESTINATION ${CMAKE_INSTALL_DOCDIR}
+  FILES_MATCHING PATTERN "*.png")
 install(FILES ${dazezed_packaging_dir}/dazezed.lintian-overrides
   DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME dazezed)
 

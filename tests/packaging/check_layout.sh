@@ -81,4 +81,12 @@ for page in dazezed dazezed-sheet; do
 done
 grep -q 'Permission is hereby granted' "$share/doc/dazezed/copyright" ||
   fail "the copyright file has no licence"
+for guide in user-guide.md user-guide.ja.md; do
+  file=$share/doc/dazezed/$guide
+  [[ -f $file ]] || fail "$guide is missing from the documentation"
+  # Every picture a guide shows is installed beside it.
+  for picture in $(grep -o 'images/[A-Za-z0-9._-]*\.png' "$file"); do
+    [[ -f $share/doc/dazezed/$picture ]] || fail "$guide shows $picture, which is not installed"
+  done
+done
 echo "layout checked: $prefix"
