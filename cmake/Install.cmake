@@ -24,6 +24,14 @@ install(TARGETS dazezed-printing
   PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/help/
   DESTINATION ${dazezed_program_dir}/dazezed.HLP)
+# The user guides, in the help folder for its contents' link and in the
+# documentation folder, each with the pictures they show.
+set(dazezed_guides ${PROJECT_SOURCE_DIR}/docs/user-guide.md ${PROJECT_SOURCE_DIR}/docs/user-guide.ja.md)
+foreach(guide_dir ${dazezed_program_dir}/dazezed.HLP/guide ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${dazezed_guides} DESTINATION ${guide_dir})
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/images DESTINATION ${guide_dir}
+    FILES_MATCHING PATTERN "*.png")
+endforeach()
 # The support page goes in under the name it has while the program runs: an
 # installed program renames nothing in its folder.
 install(FILES
@@ -64,11 +72,6 @@ string(REGEX REPLACE "\n\n" "\n.\n" license_text "${license_text}")
 string(REPLACE "\n" "\n " license_text " ${license_text}")
 configure_file(${dazezed_packaging_dir}/copyright.in ${dazezed_install_dir}/copyright @ONLY)
 install(FILES ${dazezed_install_dir}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
-# The user guides, English and Japanese, with the pictures they show.
-install(FILES ${PROJECT_SOURCE_DIR}/docs/user-guide.md ${PROJECT_SOURCE_DIR}/docs/user-guide.ja.md
-  DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/images DESTINATION ${CMAKE_INSTALL_DOCDIR}
-  FILES_MATCHING PATTERN "*.png")
 install(FILES ${dazezed_packaging_dir}/dazezed.lintian-overrides
   DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME dazezed)
 

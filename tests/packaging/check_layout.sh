@@ -81,12 +81,13 @@ for page in dazezed dazezed-sheet; do
 done
 grep -q 'Permission is hereby granted' "$share/doc/dazezed/copyright" ||
   fail "the copyright file has no licence"
-for guide in user-guide.md user-guide.ja.md; do
-  file=$share/doc/dazezed/$guide
-  [[ -f $file ]] || fail "$guide is missing from the documentation"
-  # Every picture a guide shows is installed beside it.
-  for picture in $(grep -o 'images/[A-Za-z0-9._-]*\.png' "$file"); do
-    [[ -f $share/doc/dazezed/$picture ]] || fail "$guide shows $picture, which is not installed"
+for folder in "$share/doc/dazezed" "$program/dazezed.HLP/guide"; do
+  for guide in user-guide.md user-guide.ja.md; do
+    [[ -f $folder/$guide ]] || fail "$guide is missing from $folder"
+    # Every picture a guide shows is installed beside it.
+    for picture in $(grep -o 'images/[A-Za-z0-9._-]*\.png' "$folder/$guide"); do
+      [[ -f $folder/$picture ]] || fail "$guide shows $picture, which is not in $folder"
+    done
   done
 done
 echo "layout checked: $prefix"

@@ -5,9 +5,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include "help_folder.h"
+#include "platform/qt/help/help_browser.h"
 
 namespace win::test {
 namespace {
@@ -66,6 +69,29 @@ TEST(HelpContentsTest, BuildCopiesThePagesBesideTheProgram) {
         << name.toStdString();
     EXPECT_EQ(copy.readAll(), original.readAll()) << name.toStdString();
   }
+}
+
+// The contents link the Japanese user guide, which the build and the
+// install put into the help folder; the help window shows it with its
+// pictures.
+TEST(HelpContentsTest, LinksTheJapaneseGuideThatTheHelpWindowShows) {
+  const QDir source(SourcePagesFolder());
+  QStringList guides;
+  for (const QString& link :
+       AttributeValues(source.filePath(QStringLiteral("index.html")), QStringLiteral("href"))) {
+    if (link.endsWith(QStringLiteral(".md"))) guides << link;
+  }
+  ASSERT_EQ(guides, QStringList{QStringLiteral("guide/user-guide.ja.md")});
+  const QDir help(QCoreApplication::applicationDirPath() + QStringLiteral("/dazezed.HLP"));
+  const QString guide = QDir::cleanPath(help.filePath(guides.front()));
+  ASSERT_TRUE(QFile::exists(guide)) << guide.toStdString();
+
+  THelpBrowser browser;
+  browser.setSource(QUrl::fromLocalFile(guide));
+  EXPECT_TRUE(browser.toPlainText().startsWith(QString::fromUtf8("利用者ガイド")));
+  const QString firstPicture = QStringLiteral("images/save-as-dialog.png");
+  EXPECT_TRUE(browser.toHtml().contains(firstPicture));
+  EXPECT_TRUE(QFile::exists(QFileInfo(guide).dir().filePath(firstPicture)));
 }
 
 }  // namespace
