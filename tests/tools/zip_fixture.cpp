@@ -23,10 +23,12 @@ std::string SourceBytes(zip_source_t* source) {
   return bytes;
 }
 
+// libzip frees a copy it is given, but not an empty one: an empty entry gets
+// none.
 void AddEntry(zip_t* archive, const std::string& name, const std::string& bytes, bool stored) {
-  void* copy = std::malloc(bytes.size() + 1);
-  std::memcpy(copy, bytes.data(), bytes.size());
-  zip_source_t* source = zip_source_buffer(archive, copy, bytes.size(), 1);
+  void* copy = bytes.empty() ? nullptr : std::malloc(bytes.size());
+  if (copy) std::memcpy(copy, bytes.data(), bytes.size());
+  zip_source_t* source = zip_source_buffer(archive, copy, bytes.size(), copy != nullptr);
   Require(source, "entry source");
   const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
   Require(index >= 0, "add");

@@ -14,11 +14,16 @@ constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NO
 
 xmlParserInputPtr NoExternalEntity(const char*, const char*, xmlParserCtxtPtr) { return nullptr; }
 
+// The parser's complaints go into the failure's reason, never to standard
+// error; some (an encoding error) come through the generic handler.
+void Silent(void*, const char*, ...) {}
+
 void SetUpLibxml() {
   static std::once_flag once;
   std::call_once(once, [] {
     xmlInitParser();
     xmlSetExternalEntityLoader(NoExternalEntity);
+    xmlSetGenericErrorFunc(nullptr, Silent);
   });
 }
 
@@ -65,7 +70,8 @@ bool TXmlStream::Next() {
   if (!reader_ || !error_.empty()) return false;
   const int step = skip_ ? xmlTextReaderNext(reader_) : xmlTextReaderRead(reader_);
   skip_ = false;
-  if (step == 1 && xmlTextReaderNodeType(reader_) == XML_READER_TYPE_DOCUMENT_TYPE) {
+  type_ = step == 1 ? xmlTextReaderNodeType(reader_) : 0;
+  if (type_ == XML_READER_TYPE_DOCUMENT_TYPE) {
     Fail("it holds a document type declaration, which no spreadsheet writes");
     return false;
   }
@@ -80,18 +86,14 @@ bool TXmlStream::Next() {
   return false;
 }
 
-bool TXmlStream::IsStart() const {
-  return xmlTextReaderNodeType(reader_) == XML_READER_TYPE_ELEMENT;
-}
+bool TXmlStream::IsStart() const { return type_ == XML_READER_TYPE_ELEMENT; }
 
-bool TXmlStream::IsEnd() const {
-  return xmlTextReaderNodeType(reader_) == XML_READER_TYPE_END_ELEMENT;
-}
+bool TXmlStream::IsEnd() const { return type_ == XML_READER_TYPE_END_ELEMENT; }
 
 bool TXmlStream::IsEmptyElement() const { return xmlTextReaderIsEmptyElement(reader_) == 1; }
 
 bool TXmlStream::IsText() const {
-  switch (xmlTextReaderNodeType(reader_)) {
+  switch (type_) {
     case XML_READER_TYPE_TEXT:
     case XML_READER_TYPE_CDATA:
     case XML_READER_TYPE_WHITESPACE:

@@ -47,6 +47,7 @@ class TXmlStream {
   TZipEntryStream& entry_;
   _xmlTextReader* reader_ = nullptr;
   bool skip_ = false;
+  int type_ = 0;             // the current node's type, asked for on every test
   std::string parserError_;  // the parser's first complaint
   std::string error_;
 };
