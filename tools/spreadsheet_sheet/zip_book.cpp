@@ -115,9 +115,13 @@ int TZipEntryStream::Read(char* buffer, int size) {
   }
   read_ += static_cast<std::uint64_t>(got);
   book_.bytesRead_ += static_cast<std::uint64_t>(got);
-  if (read_ > kMaxEntryBytes || book_.bytesRead_ > kMaxTotalBytes) {
-    error_ = name_ + " inflates to more than the " + std::to_string(kMaxEntryBytes >> 20) +
-             " MiB a spreadsheet may hold";
+  if (read_ > kMaxEntryBytes) {
+    error_ = name_ + " inflates to more than " + std::to_string(kMaxEntryBytes >> 20) + " MiB";
+    return -1;
+  }
+  if (book_.bytesRead_ > kMaxTotalBytes) {
+    error_ = "the archive's entries inflate to more than " + std::to_string(kMaxTotalBytes >> 20) +
+             " MiB together";
     return -1;
   }
   return static_cast<int>(got);
