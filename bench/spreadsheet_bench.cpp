@@ -1,10 +1,13 @@
 // `dazezed-sheet evaluate` on one score sheet of 40 students and 10 tests,
 // given as TSV, as an .xlsx workbook and as an .ods spreadsheet (made in
 // memory, each cell a plain number or string). The console output ends with
-// each file's median time as a multiple of the TSV's.
+// each file's median time as a multiple of the TSV's. With
+// `--write-inputs FOLDER` it writes the three files there instead, for
+// spreadsheet_command_bench.sh to time the command itself on them.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <iomanip>
 #include <map>
 #include <ostream>
@@ -160,9 +163,18 @@ class TRatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> medians_;
 };
 
+bool WriteInputs(const std::string& folder) {
+  for (const auto& [format, bytes] : Inputs()) {
+    std::ofstream file(folder + "/sheet." + format, std::ios::binary);
+    if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--write-inputs") return WriteInputs(argv[2]) ? 0 : 1;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   TRatioReporter reporter;
