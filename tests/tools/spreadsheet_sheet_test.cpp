@@ -145,8 +145,10 @@ INSTANTIATE_TEST_SUITE_P(
         TCellCase{"TextOfSpansSpacesAndLinks",
                   OdsRow(Text("<text:p>中<text:span>間</text:span><text:s text:c=\"2\"/>"
                               "<text:a>Ａ</text:a></text:p>") +
-                         Text("<text:p>氏名<office:annotation><text:p>メモ</text:p>"
-                              "</office:annotation></text:p>")),
+                         Text("<office:annotation><text:p>メモ</text:p></office:annotation>"
+                              "<text:p>氏名<draw:frame xmlns:draw=\"urn:oasis:names:tc:"
+                              "opendocument:xmlns:drawing:1.0\"><draw:text-box><text:p>図"
+                              "</text:p></draw:text-box></draw:frame></text:p>")),
                   "中間  Ａ\t氏名\n"},
         TCellCase{"RepeatedColumns",
                   OdsRow(Cell("table:number-columns-repeated=\"2\"") +

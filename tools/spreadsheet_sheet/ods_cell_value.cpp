@@ -8,16 +8,16 @@
 namespace {
 
 // The text of the cell's paragraphs: spans and links as their text, text:s
-// as its spaces, text:tab and text:line-break as the characters, notes
-// (office:annotation) left out.
+// as its spaces, text:tab and text:line-break as the characters; whatever is
+// not text markup (notes, drawings anchored in the cell) left out.
 std::string ParagraphText(TXmlStream& xml) {
   std::string text;
   if (xml.IsEmptyElement()) return text;
   const int depth = xml.Depth();
   int paragraphs = 0;
   while (xml.Next() && !(xml.IsEnd() && xml.Depth() == depth)) {
-    if (xml.IsStart("annotation", kOfficeUri)) {
-      xml.SkipSubtree();
+    if (xml.IsStart() && xml.NamespaceUri() != kTextUri) {
+      xml.SkipSubtree();  // a note, a drawing anchored in the cell
     } else if (xml.IsStart("p", kTextUri) || xml.IsStart("h", kTextUri)) {
       if (paragraphs++ > 0) text += '\n';
     } else if (xml.IsStart("s", kTextUri)) {
