@@ -205,6 +205,19 @@ TEST(SpreadsheetSheetChoice, FirstByNameOrByNumber) {
   }
 }
 
+TEST(SpreadsheetSheetChoice, ANameComesBeforeANumber) {
+  const std::string xlsx =
+      XlsxOf({{"二学期", Row("1", V("A1", "2"))}, {"1", Row("1", V("A1", "1"))}});
+  const std::string ods =
+      OdsOf({{"二学期", OdsRow(Float("2", "2"))}, {"1", OdsRow(Float("1", "1"))}});
+  for (const std::string& book : {xlsx, ods}) {
+    std::string error;
+    std::optional<std::string> sheet = Read(book, {"1", std::nullopt}, error);
+    ASSERT_TRUE(sheet) << error;
+    EXPECT_EQ(*sheet, "1\n");
+  }
+}
+
 TEST(SpreadsheetSheetChoice, AMissingSheetListsTheBooksSheets) {
   for (const std::string& book : {kThreeSheetsXlsx, kThreeSheetsOds}) {
     for (const char* missing : {"三学期", "4", "0"}) {

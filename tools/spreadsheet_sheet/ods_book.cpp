@@ -96,6 +96,38 @@ class TTableReader {
   int row_ = 0;
 };
 
+// The tables' names as content.xml lists them, and the one read.
+struct TOdsPass {
+  std::vector<std::string> names;
+  std::optional<std::string> chosenName;
+};
+
+// One pass over content.xml: the first table that `sheet` names (by name or
+// number as ChosenSheet takes it, or by name alone with `byNameOnly`) is
+// read into `grid`, every other one skipped.
+bool ReadOdsTables(TZipBook& book, const std::string& sheet, bool byNameOnly, TCellGrid& grid,
+                   TOdsPass& pass, std::string& error) {
+  std::unique_ptr<TZipEntryStream> entry = book.OpenEntry(kContent, error);
+  if (!entry) return false;
+  TXmlStream xml(*entry);
+  while (xml.Next()) {
+    if (!xml.IsStart("table", kTableUri)) continue;
+    pass.names.push_back(xml.Attribute("name", kTableUri).value_or(""));
+    std::string unused;
+    const bool chosen = !pass.chosenName && (byNameOnly ? pass.names.back() == sheet
+                                                        : ChosenSheet(pass.names, sheet, unused) ==
+                                                              pass.names.size() - 1);
+    if (!chosen) {
+      xml.SkipSubtree();
+      continue;
+    }
+    pass.chosenName = pass.names.back();
+    if (!TTableReader(*pass.chosenName, grid).Read(xml, error)) return false;
+  }
+  if (!xml.Error().empty()) error = xml.Error();
+  return xml.Error().empty();
+}
+
 }  // namespace
 
 bool IsOdsBook(TZipBook& book) {
@@ -117,32 +149,21 @@ bool IsEncryptedOds(TZipBook& book) {
 
 std::optional<std::string> OdsSheetText(TZipBook& book, const TSheetChoice& choice,
                                         std::string& error) {
-  std::unique_ptr<TZipEntryStream> entry = book.OpenEntry(kContent, error);
-  if (!entry) return std::nullopt;
-  TXmlStream xml(*entry);
-  std::vector<std::string> names;
   TCellGrid grid;
-  std::optional<std::string> chosenName;
-  while (xml.Next()) {
-    if (!xml.IsStart("table", kTableUri)) continue;
-    names.push_back(xml.Attribute("name", kTableUri).value_or(""));
-    std::string unused;
-    const bool chosen = !chosenName && ChosenSheet(names, choice.sheet, unused) == names.size() - 1;
-    if (!chosen) {
-      xml.SkipSubtree();
-      continue;
-    }
-    chosenName = names.back();
-    if (!TTableReader(*chosenName, grid).Read(xml, error)) return std::nullopt;
+  TOdsPass pass;
+  if (!ReadOdsTables(book, choice.sheet, false, grid, pass, error)) return std::nullopt;
+  // A number took its table before a later table of that name was seen; the
+  // name comes first, so that table is read instead.
+  if (pass.chosenName && *pass.chosenName != choice.sheet &&
+      std::ranges::find(pass.names, choice.sheet) != pass.names.end()) {
+    grid = TCellGrid();
+    pass = TOdsPass();
+    if (!ReadOdsTables(book, choice.sheet, true, grid, pass, error)) return std::nullopt;
   }
-  if (!xml.Error().empty()) {
-    error = xml.Error();
-    return std::nullopt;
-  }
-  if (!chosenName) {
-    ChosenSheet(names, choice.sheet, error);
+  if (!pass.chosenName) {
+    ChosenSheet(pass.names, choice.sheet, error);
     if (error.empty()) error = "no sheet " + choice.sheet;
     return std::nullopt;
   }
-  return grid.ToSheetText(choice.range, *chosenName, error);
+  return grid.ToSheetText(choice.range, *pass.chosenName, error);
 }
