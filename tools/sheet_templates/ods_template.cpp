@@ -9,9 +9,10 @@
 
 namespace {
 
-// 2024-04-01 00:00 UTC: a fixed time for every entry, so that every build
-// writes the same file.
-constexpr time_t kEntryTime = 1711929600;
+// 2024-04-01 00:00 in the archive's own (MS-DOS) form, a fixed time for
+// every entry, so that every build writes the same file in any time zone.
+constexpr zip_uint16_t kEntryDosTime = 0;
+constexpr zip_uint16_t kEntryDosDate = (2024 - 1980) << 9 | 4 << 5 | 1;
 
 // Adds `bytes` as the entry `name`, deflated or, for "mimetype", stored.
 bool AddEntry(zip_t* archive, const char* name, const std::string& bytes, bool stored) {
@@ -30,7 +31,7 @@ bool AddEntry(zip_t* archive, const char* name, const std::string& bytes, bool s
   }
   const auto entry = static_cast<zip_uint64_t>(index);
   return zip_set_file_compression(archive, entry, stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 9) == 0 &&
-         zip_file_set_mtime(archive, entry, kEntryTime, 0) == 0;
+         zip_file_set_dostime(archive, entry, kEntryDosTime, kEntryDosDate, 0) == 0;
 }
 
 }  // namespace
