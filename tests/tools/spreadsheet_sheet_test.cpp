@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCellCase{"MergedCellsShowTheirTopLeftValue",
                   OdsRow(Cell("office:value-type=\"string\" table:number-columns-spanned=\"2\"",
                               "<text:p>題</text:p>") +
-                         "<table:covered-table-cell office:value-type=\"string\">"
+                         "<table:covered-table-cell office:value-type=\"time\">"
                          "<text:p>隠れた値</text:p></table:covered-table-cell>" +
                          Float("3", "3")),
                   "題\t\t3\n"},

@@ -68,15 +68,19 @@ class TTableReader {
       const bool covered = xml.IsStart("covered-table-cell", kTableUri);
       if (!covered && !xml.IsStart("table-cell", kTableUri)) continue;
       const int repeat = Repeat(xml, "number-columns-repeated", column, kMaxColumns);
+      if (covered) {
+        // Under a merged area, which shows its top-left cell's value alone.
+        xml.SkipSubtree();
+        column = std::min(column + repeat, kMaxColumns);
+        continue;
+      }
       std::string why;
       std::optional<std::string> value = ReadOdsCellValue(xml, why);
       if (!value) {
         error = "sheet " + name_ + ", cell " + CellName(row_, column) + ": " + why;
         return false;
       }
-      // A covered cell lies under a merged area, which shows its top-left
-      // cell's value alone.
-      for (int copy = 0; copy < repeat && !covered && !value->empty(); ++copy) {
+      for (int copy = 0; copy < repeat && column + copy < kMaxColumns && !value->empty(); ++copy) {
         if (std::ssize(cells) >= kMaxStoredCells) return TooManyCells(error);
         cells.push_back({column + copy, *value});
       }
