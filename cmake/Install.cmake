@@ -36,8 +36,13 @@ install(FILES
 file(WRITE ${dazezed_install_dir}/dazezed.installed
   "Installed program: it keeps its settings in the user's folder.\n")
 install(FILES ${dazezed_install_dir}/dazezed.installed DESTINATION ${dazezed_program_dir})
-# The score-sheet templates the build writes beside the program.
+# The score-sheet templates the build writes beside the program, and a
+# relative link to them in the program folder, so that the program folder's
+# templates/ holds them installed as in a build.
 install(FILES ${DAZEZED_TEMPLATE_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/dazezed/templates)
+file(CREATE_LINK ../../${CMAKE_INSTALL_DATADIR}/dazezed/templates ${dazezed_install_dir}/templates
+  SYMBOLIC)
+install(FILES ${dazezed_install_dir}/templates DESTINATION ${dazezed_program_dir})
 
 # Relative links, so that they hold wherever P is; the program finds its
 # folder through its real path.

@@ -46,6 +46,8 @@ done
 for template in 成績表テンプレート.ods 成績表テンプレート.xlsx; do
   "$p/bin/dazezed-sheet" evaluate "$share/dazezed/templates/$template" >/dev/null ||
     fail "the template $template is missing or not taken as a sheet"
+  [[ -f $program/templates/$template ]] ||
+    fail "the program folder's templates/ does not lead to $template"
 done
 [[ ! -e $program/dazezed.NET ]] || fail "the support page is shipped under its hidden name"
 
