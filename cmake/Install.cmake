@@ -2,9 +2,10 @@
 # P = /usr, /usr/local or ~/.local. The program folder P/lib/dazezed holds
 # the executables, the printing module, the help pages, the support page and
 # the marker by which the program knows it is installed; P/bin holds links
-# to it. The launcher, the MIME type, the icons, the AppStream file and the
-# manual pages go where the desktop looks for them; the package's lintian
-# overrides where lintian looks for them.
+# to it, P/share/dazezed/templates the score-sheet templates. The launcher,
+# the MIME type, the icons, the AppStream file and the manual pages go where
+# the desktop looks for them; the package's lintian overrides where lintian
+# looks for them.
 if(NOT DAZEZED_GUI)
   return()
 endif()
@@ -43,6 +44,13 @@ install(FILES
 file(WRITE ${dazezed_install_dir}/dazezed.installed
   "Installed program: it keeps its settings in the user's folder.\n")
 install(FILES ${dazezed_install_dir}/dazezed.installed DESTINATION ${dazezed_program_dir})
+# The score-sheet templates the build writes beside the program, and a
+# relative link to them in the program folder, so that the program folder's
+# templates/ holds them installed as in a build.
+install(FILES ${DAZEZED_TEMPLATE_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/dazezed/templates)
+file(CREATE_LINK ../../${CMAKE_INSTALL_DATADIR}/dazezed/templates ${dazezed_install_dir}/templates
+  SYMBOLIC)
+install(FILES ${dazezed_install_dir}/templates DESTINATION ${dazezed_program_dir})
 
 # Relative links, so that they hold wherever P is; the program finds its
 # folder through its real path.

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks an installed layout: the program folder with its marker and its
-# printing module, the links in bin, the launcher (desktop-file-validate),
-# the icons at every size, the MIME type (read by update-mime-database), the
-# AppStream file (appstreamcli validate --no-net), the manual pages and the
-# copyright file.
+# printing module, the links in bin, the score-sheet templates (each taken
+# as a sheet), the launcher (desktop-file-validate), the icons at every size,
+# the MIME type (read by update-mime-database), the AppStream file
+# (appstreamcli validate --no-net), the manual pages and the copyright file.
 # Usage: check_layout.sh ROOT PREFIX
 #   ROOT: where the files lie (a DESTDIR or an extracted package);
 #   PREFIX: the prefix they were installed for, such as /usr.
@@ -42,6 +42,12 @@ printf '題\n点\n100\n40\n60\n' | "$p/bin/dazezed-sheet" evaluate - >/dev/null 
 for file in dazezed.HLP/index.html dazezed.HLP/context_4.html dazezed.html orbel.gif \
   software.gif mark.gif; do
   [[ -f $program/$file ]] || fail "$file is missing from the program folder"
+done
+for template in 成績表テンプレート.ods 成績表テンプレート.xlsx; do
+  "$p/bin/dazezed-sheet" evaluate "$share/dazezed/templates/$template" >/dev/null ||
+    fail "the template $template is missing or not taken as a sheet"
+  [[ -f $program/templates/$template ]] ||
+    fail "the program folder's templates/ does not lead to $template"
 done
 [[ ! -e $program/dazezed.NET ]] || fail "the support page is shipped under its hidden name"
 

@@ -37,7 +37,8 @@ int RunEvaluate(const std::vector<std::string>& args, std::istream& in, std::ost
     err << "dazezed-sheet: " << error << '\n' << kEvaluateUsage;
     return kExitUsage;
   }
-  std::optional<TSheetInput> sheet = ReadSheetInput(options->input, options->csv, in, error);
+  std::optional<TSheetInput> sheet =
+      ReadSheetInput(options->input, options->csv, options->choice, in, error);
   if (!sheet) {
     err << "dazezed-sheet: " << error << '\n';
     return kExitUsage;
