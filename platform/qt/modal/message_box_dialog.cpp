@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "box_font.h"
 #include "modal_texts.h"
 #include "platform/windows_types.h"
 #include "qt_text.h"
@@ -33,6 +34,7 @@ TMessageBoxDialog::TMessageBoxDialog(QWidget* parent, std::string_view text,
                                      std::string_view caption, unsigned type,
                                      std::function<void()> onHelp)
     : QMessageBox(parent), onHelp_(std::move(onHelp)) {
+  setFont(BoxFont());
   setTextFormat(Qt::PlainText);
   setText(QtText(text));
   setWindowTitle(QtText(caption));
