@@ -7,6 +7,7 @@
 
 #include "box_font.h"
 #include "modal_texts.h"
+#include "platform/qt/window_host.h"
 #include "platform/windows_types.h"
 #include "qt_text.h"
 
@@ -106,6 +107,13 @@ void TMessageBoxDialog::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (escapeAnswer_) Answer(escapeAnswer_);
+}
+
+// Qt has centred the box on its owner as Qt knows the owner's place; a move
+// of the owner not yet confirmed counts already.
+void TMessageBoxDialog::showEvent(QShowEvent* event) {
+  QMessageBox::showEvent(event);
+  if (const QPoint lag = PendingMoveOffset(parentWidget()); !lag.isNull()) move(pos() + lag);
 }
 
 void TMessageBoxDialog::closeEvent(QCloseEvent* event) {

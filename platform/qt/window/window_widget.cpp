@@ -297,7 +297,15 @@ void TWindowWidget::resizeEvent(QResizeEvent*) {
   ReportPosition();
 }
 
-void TWindowWidget::moveEvent(QMoveEvent*) { ReportPosition(); }
+void TWindowWidget::MoveTo(QPoint to) {
+  if (isWindow() && isVisible()) pendingMove_.Expect(to, pos());
+  move(to);
+}
+
+void TWindowWidget::moveEvent(QMoveEvent*) {
+  pendingMove_.Report(pos());
+  ReportPosition();
+}
 
 void TWindowWidget::showEvent(QShowEvent*) {
   if (!invalid_.isEmpty()) QueuePaint();
