@@ -16,10 +16,10 @@ win::TInstanceReply ReadClipboardAndReport(TNoksWin& window) {
   return {win::kSheetRefused, data.importStatus, win::Cp932ToUtf8(ImportStatusMessage(data))};
 }
 
-// Opens the file as a dropped one, then comes to the front; 1 when opened.
-// The title screen takes no drops, so it opens nothing either.
+// Opens the file as a dropped one (on the title screen after reading the
+// clipboard), then comes to the front; 1 when opened.
 win::LRESULT OpenLevelFile(TNoksWin& window, const std::string& path) {
-  const bool opened = window.data->dataPresent && window.OpenLevelFile(path);
+  const bool opened = window.OpenSentLevelFile(path);
   win::BringWindowToFront(window.GetHandle());
   return opened ? 1 : 0;
 }

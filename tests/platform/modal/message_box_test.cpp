@@ -4,8 +4,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGlyphRun>
+#include <QLabel>
 #include <QMessageBox>
+#include <QRawFont>
+#include <QSet>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -120,6 +125,36 @@ INSTANTIATE_TEST_SUITE_P(ButtonSets, MessageBoxButtonSet,
                                                           "OK",
                                                           IDOK}),
                          case_names::ByName());
+
+// The families Qt draws a widget's text in, as laid out in the widget's font.
+QSet<QString> DrawingFamilies(const QWidget& widget, const QString& text) {
+  QTextLayout layout(text, widget.font());
+  layout.beginLayout();
+  while (layout.createLine().isValid()) {
+  }
+  layout.endLayout();
+  QSet<QString> families;
+  for (const QGlyphRun& run : layout.glyphRuns()) families << run.rawFont().familyName();
+  return families;
+}
+
+// Digits after Japanese text are not left to a fallback font: the message and
+// the buttons are drawn in the box's one font, which has every character.
+TEST(MessageBoxFont, DrawsEveryCharacterOfItsTextsInOneFont) {
+  const QString message("1000 点満点は処理出来ません。620 点満点以下で実行して下さい。");
+  WhenBoxOpens([&message](QMessageBox& box) {
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    ASSERT_EQ(label->text(), message);
+    const QSet<QString> families = DrawingFamilies(*label, message);
+    EXPECT_EQ(families.size(), 1) << QStringList(families.values()).join(", ").toStdString();
+    for (const QAbstractButton* button : box.buttons()) {
+      EXPECT_EQ(DrawingFamilies(*button, button->text()), families) << button->text().toStdString();
+    }
+  });
+  TQtModalSeam().MessageBox(nullptr, Utf8ToCp932(message.toStdString()), Cp932("読込みミス"),
+                            MB_YESNO | MB_ICONEXCLAMATION);
+}
 
 struct TEscapeCase {
   const char* name;
