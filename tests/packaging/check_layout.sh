@@ -87,6 +87,9 @@ for page in dazezed dazezed-sheet; do
 done
 grep -q 'Permission is hereby granted' "$share/doc/dazezed/copyright" ||
   fail "the copyright file has no licence"
+for book in $(grep -o '\.\./templates/[^"]*' "$program/dazezed.HLP/context_7.html"); do
+  [[ -f $program/dazezed.HLP/$book ]] || fail "the help links $book, which is not installed"
+done
 for folder in "$share/doc/dazezed" "$program/dazezed.HLP/guide"; do
   for guide in user-guide.md user-guide.ja.md; do
     [[ -f $folder/$guide ]] || fail "$guide is missing from $folder"

@@ -49,6 +49,22 @@ TEST(SpreadsheetEvaluate, GivesTheResultOfTheSameSheetAsTsv) {
   EXPECT_EQ(Evaluate({folder / "book.txt"}).out, tsv.out);
 }
 
+// A three-class workbook saved by LibreOffice Calc 7.4 and by Gnumeric 1.12,
+// each as .ods and .xlsx, gives exactly the result of its sheet as TSV.
+TEST(SpreadsheetEvaluate, BooksSavedBySpreadsheetsGiveTheResultOfTheirSheet) {
+  const std::string data = DAZEZED_TEST_DATA;
+  TRun tsv = Evaluate({data + "/three_classes_sheet.txt"});
+  ASSERT_EQ(tsv.exitCode, kExitOk) << tsv.err;
+  for (const char* book :
+       {"three_classes_saved_by_calc.ods", "three_classes_saved_by_calc.xlsx",
+        "three_classes_saved_by_gnumeric.ods", "three_classes_saved_by_gnumeric.xlsx"}) {
+    SCOPED_TRACE(book);
+    TRun run = Evaluate({data + "/" + book});
+    EXPECT_EQ(run.exitCode, kExitOk) << run.err;
+    EXPECT_EQ(run.out, tsv.out);
+  }
+}
+
 TEST(SpreadsheetEvaluate, RefusalsNameTheFileAndEndWithExitTwo) {
   TScratchFolder folder;
   const std::string tabBook = folder / "tab.xlsx";

@@ -11,6 +11,7 @@
 
 #include "help_folder.h"
 #include "platform/qt/help/help_browser.h"
+#include "url_catcher.h"
 
 namespace win::test {
 namespace {
@@ -92,6 +93,31 @@ TEST(HelpContentsTest, LinksTheJapaneseGuideThatTheHelpWindowShows) {
   const QString firstPicture = QStringLiteral("images/save-as-dialog.png");
   EXPECT_TRUE(browser.toHtml().contains(firstPicture));
   EXPECT_TRUE(QFile::exists(QFileInfo(guide).dir().filePath(firstPicture)));
+}
+
+// The page on the sheet's layout links both templates where the program's
+// folder holds them, beside the help folder; following such a link hands the
+// file to the desktop's opener and leaves the page as it was.
+TEST(HelpContentsTest, TemplateLinksOpenTheTemplatesWithTheDesktop) {
+  const QDir source(SourcePagesFolder());
+  const QString page = source.filePath(QStringLiteral("context_7.html"));
+  QStringList templates;
+  for (const QString& link : AttributeValues(page, QStringLiteral("href"))) {
+    if (link.startsWith(QStringLiteral("../templates/"))) templates << link;
+  }
+  ASSERT_EQ(templates.size(), 2);
+  const QDir help(QStringLiteral(DAZEZED_PROGRAM_DIR "/dazezed.HLP"));
+  for (const QString& link : templates) {
+    EXPECT_TRUE(QFile::exists(help.filePath(link))) << link.toStdString();
+  }
+
+  TUrlCatcher opener({QStringLiteral("file")});
+  THelpBrowser browser;
+  browser.setSource(QUrl::fromLocalFile(page));
+  const QUrl book = QUrl::fromLocalFile(QDir::cleanPath(help.filePath(templates.front())));
+  browser.setSource(book);
+  EXPECT_EQ(opener.urls, QList<QUrl>{book});
+  EXPECT_EQ(browser.source(), QUrl::fromLocalFile(page));
 }
 
 }  // namespace
