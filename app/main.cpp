@@ -6,12 +6,16 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/instance_callbacks.h"
 #include "app/noks_app.h"
 #include "app/preview_modal_seam.h"
 #include "app/second_start.h"
+#include "core/program_version.h"
 #include "platform/application.h"
+#include "platform/encoding.h"
 #include "platform/program_path.h"
 #include "platform/single_instance.h"
 #include "platform/window.h"
@@ -59,12 +63,35 @@ int SavePictureWithoutDisplay(int argc, char** argv, TNoksWinStart start) {
   return saved ? 0 : 1;
 }
 
+// `--help` and `--version` print and end before anything starts: no display,
+// no application object, no message to a running program. An unknown option
+// ends with exit code 2.
+std::optional<int> AnswerTerminalOption(const TCommandLine& line) {
+  switch (line.action) {
+    case TCommandAction::kHelp:
+      std::cout << ProgramUsage(MessagesAreJapanese(
+          std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+      return 0;
+    case TCommandAction::kVersion:
+      std::cout << win::Cp932ToUtf8(VersionText("dazezed"));
+      return 0;
+    case TCommandAction::kUnknownOption:
+      std::cerr << "dazezed: unknown option " << *line.argument << " (see dazezed --help)\n";
+      return 2;
+    case TCommandAction::kStart:
+      break;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const TCommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (const std::optional<int> exitCode = AnswerTerminalOption(line)) return *exitCode;
   TNoksWinStart start;
   start.programPath = ProgramPath(argv[0]);
-  if (argc > 1) start.commandLineArgument = std::string(argv[1]);
+  start.commandLineArgument = line.argument;
   if (HasNoDisplay()) return SavePictureWithoutDisplay(argc, argv, start);
   TNokusa app(argc, argv, start);
 
