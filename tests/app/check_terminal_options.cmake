@@ -5,7 +5,8 @@
 # empty runtime folder, so that no running program could be reached either.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/home)
-file(MAKE_DIRECTORY ${WORK}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+file(MAKE_DIRECTORY ${WORK}/runtime)
+file(CHMOD ${WORK}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 function(run_option expected_pattern)
   foreach(display --unset=DISPLAY DISPLAY=:no-such-display)
