@@ -41,13 +41,13 @@ bool HasNoDisplay() {
 }
 
 // Shows the window offscreen, as it would appear, and saves its picture.
-int SavePictureWithoutDisplay(int argc, char** argv, TNoksWinStart start) {
+int SavePictureWithoutDisplay(char** argv, TNoksWinStart start) {
   std::cerr << "dazezed: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
             << "dazezed: drawing the window offscreen and saving it as " << kPicturePath
             << " instead.\n";
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   start.preview = true;
-  TNokusa app(argc, argv, start);
+  TNokusa app(1, argv, start);
   TPreviewModalSeam seam;
   win::SetModalSeam(&seam);
   TNoksWin window(start);
@@ -92,8 +92,10 @@ int main(int argc, char** argv) {
   TNoksWinStart start;
   start.programPath = ProgramPath(argv[0]);
   start.commandLineArgument = line.argument;
-  if (HasNoDisplay()) return SavePictureWithoutDisplay(argc, argv, start);
-  TNokusa app(argc, argv, start);
+  if (HasNoDisplay()) return SavePictureWithoutDisplay(argv, start);
+  // Qt sees the program's name only: a level file's name is never one of
+  // its options.
+  TNokusa app(1, argv, start);
 
   win::TClaimOutcome outcome = win::TClaimOutcome::kUnavailable;
   auto mainWindow = [&app] { return static_cast<TNoksWin*>(app.GetMainWindow()); };
