@@ -71,6 +71,7 @@ void TNoksData::ResetForImport() {
   rawTotalSum = 0.0;
   transferState = 1;
   titleLineCount = -1;
+  firstTitleLine.clear();
 }
 
 // False when the reading ran into the end of a text that goes on: its outcome
@@ -91,6 +92,7 @@ bool TNoksData::ReadSheet(std::string_view text, bool goesOn) {
     if (BeginsFullMarkLine(text.substr(lineStart, lineEnd - lineStart))) break;
   }
 
+  firstTitleLine = titleLineCount > 0 ? std::string(text.substr(0, sjis::Find(text, '\r'))) : "";
   std::string_view header = text.substr(headerStart, headerEnd - headerStart);
   testCount = ParseHeaderLine(header);
   if (testCount < 1) importStatus = kStatusNoTest;

@@ -247,6 +247,17 @@ TEST(Import, TitleLinesAreCountedFromTheLineBeforeTheHeader) {
   EXPECT_EQ(f.data.testCount, 1);
 }
 
+// The first title line names a PDF of the graph; a sheet without title lines
+// leaves none from the sheet before.
+TEST(Import, TheFirstTitleLineIsKeptWithItsCells) {
+  TRecordFixture f;
+  f.Import(Sjis("二学期\t1年数学\t\r\n二\r\n点\r\n50\r\n40\r\n"));
+  EXPECT_EQ(f.data.firstTitleLine, Sjis("二学期\t1年数学\t"));
+  f.Import(Sjis("点\r\n50\r\n40\r\n"));
+  EXPECT_EQ(f.data.importStatus, 0);
+  EXPECT_EQ(f.data.firstTitleLine, "");
+}
+
 TEST(ParseRow, KindsAndTotals) {
   TRecordFixture f;
   f.data.ParseHeaderLine(Sjis("a\t無効\tb"));

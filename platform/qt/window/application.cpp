@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <vector>
 
+#include "japanese_locale.h"
 #include "platform/frame_window.h"
 #include "platform/qt/window_host.h"
 #include "platform/session_end.h"
@@ -30,6 +31,7 @@ TApplication::TApplication(std::string_view name, int argc, char** argv)
     PinDisplaySettingsAfterApplication();
     return;
   }
+  UseJapaneseLocale();
   PinDisplaySettingsBeforeApplication();
   if (argc > 0 && argv) {
     impl_->argv.assign(argv, argv + argc);
