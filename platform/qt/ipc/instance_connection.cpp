@@ -49,6 +49,8 @@ void TInstanceConnection::Reply(std::uint32_t message, const TInstanceReply& rep
   ReadFrames();
 }
 
+void TInstanceConnection::Close() { Drop(); }
+
 void TInstanceConnection::OnReadable() {
   const bool open = ReadArrived();
   if (socket_) ReadFrames();

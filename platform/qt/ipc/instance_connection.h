@@ -30,6 +30,8 @@ class TInstanceConnection : public QObject {
 
   // `version` 2 makes the reply a version-2 frame even without a payload.
   void Reply(std::uint32_t message, const TInstanceReply& reply, std::uint16_t version);
+  // Closes the connection without a reply.
+  void Close();
 
  private:
   void OnReadable();

@@ -8,10 +8,13 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <csignal>
 #include <future>
 #include <vector>
 
+#include "platform/frame_window.h"
 #include "platform/qt/ipc/bring_to_front.h"
+#include "platform/session_end.h"
 #include "platform/single_instance.h"
 #include "runtime_folder.h"
 
@@ -96,6 +99,33 @@ TEST_F(InstanceDeferralTest, MessageWaitsForAModalDialogToClose) {
   ASSERT_TRUE(ProcessEventsUntil([&] { return IsReady(reply); }));
   EXPECT_EQ(reply.get(), 77);
   EXPECT_EQ(handled_.size(), 1u);
+}
+
+// SIGTERM while a dialog is open ends the program once the dialog closes.
+// A message that waits behind the dialog then, or arrives after the signal,
+// is never handled: its connection closes unanswered at once.
+TEST_F(InstanceDeferralTest, MessageWaitingWhenTheProgramBeginsToEndIsClosedUnanswered) {
+  TFrameWindow window(nullptr, "main");
+  ASSERT_TRUE(window.Create());
+  window.Show(SW_SHOW);
+  TSessionEndWatch watch(window);
+  auto instance = Claim();
+  QDialog dialog;
+  dialog.setModal(true);
+  dialog.open();
+  auto waiting = SendFromAnotherThread(kReadClipboard, 1);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return broughtToFront_ == 1 && questions_ >= 1; }));
+
+  ASSERT_EQ(raise(SIGTERM), 0);
+  EXPECT_TRUE(ProcessEventsUntil([&] { return IsReady(waiting); }));
+  auto late = SendFromAnotherThread(kReadClipboard, 2);
+  EXPECT_TRUE(ProcessEventsUntil([&] { return IsReady(late); }));
+  QTimer::singleShot(0, &dialog, &QDialog::reject);
+  EXPECT_TRUE(ProcessEventsUntil([&] { return !window.IsWindow(); }));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return IsReady(waiting) && IsReady(late); }));
+  EXPECT_EQ(waiting.get(), std::nullopt);
+  EXPECT_EQ(late.get(), std::nullopt);
+  EXPECT_TRUE(handled_.empty());
 }
 
 TEST_F(InstanceDeferralTest, MessageArrivingDuringAHandlerWaitsUntilItReturns) {
