@@ -36,6 +36,7 @@ class TInstanceConnection : public QObject {
  private:
   void OnReadable();
   bool ReadArrived();
+  bool DiscardArrived();
   void ReadFrames();
   void WritePending();
   void Drop();
@@ -49,6 +50,8 @@ class TInstanceConnection : public QObject {
   std::string buffer_;
   std::string unsent_;
   bool awaitingReply_ = false;
+  // The peer sent more before the reply to its request.
+  bool sentAhead_ = false;
 };
 
 }  // namespace win
