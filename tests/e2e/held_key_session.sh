@@ -60,11 +60,18 @@ sub_window=$(named '段階評価モード')
 caption=$(xdotool getwindowname "$window")
 
 # The synthetic Return: its press closes the box, its release cannot be sent
-# to the window that is gone (xdotool reports BadWindow), and Return stays down.
-request_missing_file 無い.nks
-wait_for named '読込みエラー'
-xdotool key --window "$(named '読込みエラー')" Return 2>/dev/null || true
-wait "$second_pid"
+# to the window that is gone (xdotool fails with BadWindow), and Return stays
+# down. The delay between the two gives a loaded machine time to close the
+# box; a release that still found it is tried again with a new box.
+for attempt in 1 2 3; do
+  request_missing_file 無い.nks
+  wait_for named '読込みエラー'
+  held=0
+  xdotool key --delay 3000 --window "$(named '読込みエラー')" Return 2>/dev/null || held=1
+  wait "$second_pid"
+  ((held)) && break
+done
+((held)) || fail "the box was still there for each synthetic release"
 
 # The next box stays open under the repeats; the teacher's click closes it.
 request_missing_file 無い.nks
