@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -156,11 +155,10 @@ INSTANTIATE_TEST_SUITE_P(EscapeKey, MessageBoxEscape,
                                            TEscapeCase{"YesNoHasNoEscape", MB_YESNO, 0}),
                          case_names::ByName());
 
-// Where a key event goes in a window: its focused control, or the window.
+// A key event as the platform delivers it to a window, shortcuts first.
 void SendKey(QWidget& window, QEvent::Type type, int key, bool repeat) {
-  QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
-  QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
-  QApplication::sendEvent(target, &event);
+  QTest::simulateEvent(window.windowHandle(), type == QEvent::KeyPress, key, Qt::NoModifier,
+                       QString(), repeat);
 }
 
 // A key that went down before the box opened and was never released, as
