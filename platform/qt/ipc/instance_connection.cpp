@@ -61,7 +61,7 @@ void TInstanceConnection::Close() { Drop(); }
 void TInstanceConnection::OnReadable() {
   const bool open = ReadArrived();
   if (socket_) ReadFrames();
-  // The frames that came before the end are still served; the reply is not.
+  // A request that came before the end is still handled; its reply is not.
   if (!open && socket_) Drop();
 }
 
