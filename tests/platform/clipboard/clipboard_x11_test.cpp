@@ -1,15 +1,22 @@
-// The clipboard on a real X display (Xvfb of its own, xclip as the other
-// program): text outlives the program that copied it, and the viewers hear
-// of other programs' changes but not of the display's echo of our own.
+// The clipboard on a real X display (Xvfb of its own, xclip or a test owner
+// as the other program): text outlives the program that copied it, the
+// viewers hear of other programs' changes but not of the display's echo of
+// our own, and an owner that stops answering costs a read about a second.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <list>
 
+#include "owner_pattern.h"
+
 namespace {
 
 constexpr int kWaitMs = 20000;
+// Far above the second of silence a read allows, far below the 5 to 20
+// seconds Qt's own clipboard waits on a silent owner: a guard, not an aim.
+constexpr qint64 kSilentOwnerGuardMs = 3000;
 
 class X11Clipboard : public ::testing::Test {
  protected:
@@ -60,6 +67,16 @@ class X11Clipboard : public ::testing::Test {
     return xclip;
   }
 
+  // Our test owner takes the clipboard and serves it as `args` say.
+  QProcess& Own(const QStringList& args) {
+    QProcess& owner = Start(DAZEZED_CLIPBOARD_OWNER, args);
+    while (!owner.canReadLine()) {
+      if (!owner.waitForReadyRead(kWaitMs)) break;
+    }
+    EXPECT_EQ(owner.readLine(), "ready\n");
+    return owner;
+  }
+
   QByteArray Paste() {
     QProcess& xclip = Start("xclip", {"-o", "-selection", "clipboard"});
     xclip.waitForFinished(kWaitMs);
@@ -99,6 +116,54 @@ TEST_F(X11Clipboard, ViewersHearOtherProgramsButNotTheEchoOfOwnWrites) {
   ASSERT_TRUE(program.waitForFinished(kWaitMs));
   EXPECT_EQ(program.exitCode(), 0);
   EXPECT_EQ(program.readAll().toStdString(), "外部\r\n");
+}
+
+struct TUnansweredRead {
+  const char* name;
+  QStringList owner;
+};
+
+class X11ClipboardUnanswered : public X11Clipboard,
+                               public testing::WithParamInterface<TUnansweredRead> {};
+
+TEST_P(X11ClipboardUnanswered, CountsAsAClipboardThatCannotBeOpened) {
+  Own(GetParam().owner);
+  QElapsedTimer clock;
+  clock.start();
+  QProcess& program = Start(DAZEZED_CLIPBOARD_PROBE, {"read"});
+  ASSERT_TRUE(program.waitForFinished(kWaitMs));
+  EXPECT_EQ(program.exitCode(), 3) << "3: the clipboard cannot be opened";
+  EXPECT_LT(clock.elapsed(), kSilentOwnerGuardMs);
+}
+
+TEST_P(X11ClipboardUnanswered, MakesTheCompanionsResultSaySoAtOnce) {
+  Own(GetParam().owner);
+  QElapsedTimer clock;
+  clock.start();
+  QProcess& result = Start(DAZEZED_SHEET_DESKTOP, {"result"});
+  ASSERT_TRUE(result.waitForFinished(kWaitMs));
+  EXPECT_EQ(result.exitCode(), 2);
+  EXPECT_EQ(result.readAllStandardError().toStdString(),
+            "dazezed-sheet: the clipboard cannot be opened\n");
+  EXPECT_EQ(result.readAllStandardOutput().toStdString(), "");
+  EXPECT_LT(clock.elapsed(), kSilentOwnerGuardMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, X11ClipboardUnanswered,
+                         testing::Values(TUnansweredRead{"Silent", {"silent"}},
+                                         TUnansweredRead{"IncrStalledAfterOneChunk",
+                                                         {"stalled-incr"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(X11Clipboard, AHundredMegabytesOverIncrArriveWhole) {
+  constexpr std::size_t kBytes = 100'000'000;
+  Own({"incr", QString::number(kBytes)});
+  QProcess& program = Start(DAZEZED_CLIPBOARD_PROBE, {"read"});
+  ASSERT_TRUE(program.waitForFinished(kWaitMs));
+  ASSERT_EQ(program.exitCode(), 0);
+  const QByteArray text = program.readAllStandardOutput();
+  ASSERT_EQ(static_cast<std::size_t>(text.size()), kBytes);
+  EXPECT_TRUE(text.toStdString() == OwnerPattern(kBytes)) << "the text differs from what was sent";
 }
 
 }  // namespace
