@@ -123,6 +123,8 @@ struct TUnansweredRead {
   QStringList owner;
 };
 
+void PrintTo(const TUnansweredRead& c, std::ostream* out) { *out << c.name; }
+
 class X11ClipboardUnanswered : public X11Clipboard,
                                public testing::WithParamInterface<TUnansweredRead> {};
 
