@@ -1,7 +1,5 @@
 #include "x_clipboard_read.h"
 
-#include <xcb/xcb.h>
-
 #include <QGuiApplication>
 #include <QString>
 #include <array>
@@ -9,8 +7,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "x_selection_transfer.h"
 
 namespace win {
 namespace {
@@ -87,11 +83,10 @@ TOutcome FailureOf(TSelectionData::TOutcome outcome) {
   return outcome == TSelectionData::TOutcome::kRefused ? TOutcome::kNoText : TOutcome::kFailed;
 }
 
-TXClipboardRead ReadFrom(xcb_connection_t* connection, bool withText,
-                         std::chrono::milliseconds silence) {
+TXClipboardRead ReadFrom(xcb_connection_t* connection, bool withText, TSelectionLimits limits) {
   const TAtoms atoms = InternAtoms(connection);
   if (xcb_connection_has_error(connection)) return {};
-  TSelectionTransfer transfer(connection, silence);
+  TSelectionTransfer transfer(connection, limits);
   TSelectionData targets = transfer.Convert(atoms.clipboard, atoms.targets);
   if (targets.outcome != TSelectionData::TOutcome::kData) return Ended(FailureOf(targets.outcome));
   const std::size_t best = BestTextTarget(atoms, targets.bytes);
@@ -107,11 +102,11 @@ TXClipboardRead ReadFrom(xcb_connection_t* connection, bool withText,
 
 }  // namespace
 
-TXClipboardRead ReadXClipboard(bool withText, std::chrono::milliseconds silence) {
+TXClipboardRead ReadXClipboard(bool withText, TSelectionLimits limits) {
   // The display Qt's xcb platform uses: DISPLAY, as the program is started.
   std::unique_ptr<xcb_connection_t, TConnectionClose> connection(xcb_connect(nullptr, nullptr));
   if (xcb_connection_has_error(connection.get())) return {};
-  return ReadFrom(connection.get(), withText, silence);
+  return ReadFrom(connection.get(), withText, limits);
 }
 
 bool XClipboardHasOwner() {

@@ -7,11 +7,15 @@
 #include <QByteArray>
 #include <chrono>
 
+#include "x_selection_transfer.h"
+
 namespace win {
 
 // The longest the owner may stay silent before the read counts as a
-// clipboard that cannot be opened.
-inline constexpr std::chrono::milliseconds kClipboardOwnerSilence{1000};
+// clipboard that cannot be opened, and the longest a whole read may take
+// (a hundred megabytes take about a second).
+inline constexpr TSelectionLimits kClipboardReadLimits{std::chrono::milliseconds{1000},
+                                                       std::chrono::milliseconds{30000}};
 
 struct TXClipboardRead {
   enum class TOutcome {
@@ -25,8 +29,7 @@ struct TXClipboardRead {
 
 // Asks for the text itself only when `withText`; otherwise only whether the
 // owner offers one.
-TXClipboardRead ReadXClipboard(bool withText,
-                               std::chrono::milliseconds silence = kClipboardOwnerSilence);
+TXClipboardRead ReadXClipboard(bool withText, TSelectionLimits limits = kClipboardReadLimits);
 
 // Whether any client owns the CLIPBOARD now, asked of the display, never of
 // the owner, on Qt's own connection.

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -33,9 +34,8 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
   return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-TSelectionTransfer::TSelectionTransfer(xcb_connection_t* connection,
-                                       std::chrono::milliseconds silence)
-    : connection_(connection), silence_(silence) {
+TSelectionTransfer::TSelectionTransfer(xcb_connection_t* connection, TSelectionLimits limits)
+    : connection_(connection), silence_(limits.silence), end_(TClock::now() + limits.whole) {
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
   if (!screen) return;
   window_ = xcb_generate_id(connection_);
@@ -58,9 +58,7 @@ TSelectionData TSelectionTransfer::Convert(xcb_atom_t selection, xcb_atom_t targ
   xcb_convert_selection(connection_, window_, selection, target, property_, XCB_CURRENT_TIME);
   xcb_flush(connection_);
   bool refused = false;
-  if (!AwaitNotify(selection, refused)) {
-    return Ended(xcb_connection_has_error(connection_) ? TOutcome::kBroken : TOutcome::kSilent);
-  }
+  if (!AwaitNotify(selection, refused)) return Ended(Unfinished());
   if (refused) return Ended(TOutcome::kRefused);
   TSelectionData data = Ended(TOutcome::kData);
   bool empty = false;
@@ -68,6 +66,17 @@ TSelectionData TSelectionTransfer::Convert(xcb_atom_t selection, xcb_atom_t targ
   // Deleting the INCR property, as TakeProperty did, asks for the first chunk.
   if (data.type == incr_) return ReadIncrementally();
   return data;
+}
+
+TSelectionTransfer::TClock::time_point TSelectionTransfer::Deadline() const {
+  return std::min(TClock::now() + silence_, end_);
+}
+
+// Why a conversion ended without its answer.
+TSelectionData::TOutcome TSelectionTransfer::Unfinished() const {
+  using TOutcome = TSelectionData::TOutcome;
+  if (xcb_connection_has_error(connection_)) return TOutcome::kBroken;
+  return TClock::now() >= end_ ? TOutcome::kTooLong : TOutcome::kSilent;
 }
 
 // The next event, or null once the deadline has passed or the display failed.
@@ -84,7 +93,7 @@ xcb_generic_event_t* TSelectionTransfer::NextEvent(TClock::time_point deadline) 
 }
 
 bool TSelectionTransfer::AwaitNotify(xcb_atom_t selection, bool& refused) {
-  const TClock::time_point deadline = TClock::now() + silence_;
+  const TClock::time_point deadline = Deadline();
   while (TXcbPtr<xcb_generic_event_t> event{NextEvent(deadline)}) {
     if ((event->response_type & 0x7F) != XCB_SELECTION_NOTIFY) continue;
     const auto* notify = reinterpret_cast<const xcb_selection_notify_event_t*>(event.get());
@@ -117,7 +126,7 @@ TSelectionData TSelectionTransfer::ReadIncrementally() {
   using TOutcome = TSelectionData::TOutcome;
   TSelectionData data = Ended(TOutcome::kData);
   xcb_atom_t type = XCB_ATOM_NONE;
-  TClock::time_point deadline = TClock::now() + silence_;
+  TClock::time_point deadline = Deadline();
   while (TXcbPtr<xcb_generic_event_t> event{NextEvent(deadline)}) {
     if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) continue;
     const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
@@ -132,9 +141,9 @@ TSelectionData TSelectionTransfer::ReadIncrementally() {
       return data;
     }
     type = data.type;
-    deadline = TClock::now() + silence_;
+    deadline = Deadline();
   }
-  return Ended(xcb_connection_has_error(connection_) ? TOutcome::kBroken : TOutcome::kSilent);
+  return Ended(Unfinished());
 }
 
 }  // namespace win

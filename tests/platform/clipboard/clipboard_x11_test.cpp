@@ -10,6 +10,7 @@
 #include <list>
 
 #include "owner_pattern.h"
+#include "x_selection_transfer.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ class X11Clipboard : public ::testing::Test {
     ASSERT_TRUE(xvfb_.waitForStarted());
     while (!xvfb_.canReadLine()) ASSERT_TRUE(xvfb_.waitForReadyRead(kWaitMs));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", ":" + QString(xvfb_.readLine()).trimmed());
+    display_ = ":" + QString(xvfb_.readLine()).trimmed();
+    environment.insert("DISPLAY", display_);
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment_ = environment;
   }
@@ -84,6 +86,7 @@ class X11Clipboard : public ::testing::Test {
   }
 
   QProcess xvfb_;
+  QString display_;
   QProcessEnvironment environment_;
   std::list<QProcess> programs_;
 };
@@ -166,6 +169,28 @@ TEST_F(X11Clipboard, AHundredMegabytesOverIncrArriveWhole) {
   const QByteArray text = program.readAllStandardOutput();
   ASSERT_EQ(static_cast<std::size_t>(text.size()), kBytes);
   EXPECT_TRUE(text.toStdString() == OwnerPattern(kBytes)) << "the text differs from what was sent";
+}
+
+// An owner that keeps answering, but only a little at a time, is stopped by
+// the limit of the whole read. Here the limits are short; the program's are
+// one second of silence and thirty seconds in all.
+TEST_F(X11Clipboard, AnOwnerThatTricklesIsStoppedAtTheWholeLimit) {
+  using std::chrono::milliseconds;
+  Own({"trickle-incr"});
+  xcb_connection_t* connection = xcb_connect(display_.toLatin1().constData(), nullptr);
+  ASSERT_EQ(xcb_connection_has_error(connection), 0);
+  QElapsedTimer clock;
+  clock.start();
+  win::TSelectionData data;
+  {
+    win::TSelectionTransfer transfer(connection, {milliseconds(1000), milliseconds(1500)});
+    data = transfer.Convert(win::InternAtom(connection, "CLIPBOARD"),
+                            win::InternAtom(connection, "UTF8_STRING"));
+  }
+  xcb_disconnect(connection);
+  EXPECT_EQ(data.outcome, win::TSelectionData::TOutcome::kTooLong)
+      << "not silent: the owner answered every fifth of a second";
+  EXPECT_LT(clock.elapsed(), kSilentOwnerGuardMs);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // the way a test needs, for the clipboard's end-to-end tests:
 //   silent          answers no request at all;
 //   incr BYTES      sends BYTES of the test pattern as UTF8_STRING over INCR;
-//   stalled-incr    starts such a transfer, sends one chunk and falls silent.
+//   stalled-incr    starts such a transfer, sends one chunk and falls silent;
+//   trickle-incr    starts one that sends a small chunk every fifth of a
+//                   second, well within any silence allowed, for minutes.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -11,12 +13,17 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "owner_pattern.h"
 
 namespace {
 
 constexpr std::size_t kChunkBytes = 256 * 1024;
+constexpr std::size_t kTrickleBytes = 1024;
+constexpr std::chrono::milliseconds kTricklePause{200};
+
+enum class TPace { kSteady, kStall, kTrickle };
 
 struct TFree {
   void operator()(void* p) const { std::free(p); }
@@ -39,8 +46,8 @@ struct TTransfer {
 
 class TOwner {
  public:
-  TOwner(xcb_connection_t* c, std::size_t bytes, bool stall)
-      : c_(c), text_(OwnerPattern(bytes)), stall_(stall) {
+  TOwner(xcb_connection_t* c, std::size_t bytes, TPace pace)
+      : c_(c), text_(OwnerPattern(bytes)), pace_(pace) {
     clipboard_ = Atom(c, "CLIPBOARD");
     targets_ = Atom(c, "TARGETS");
     utf8_ = Atom(c, "UTF8_STRING");
@@ -99,8 +106,10 @@ class TOwner {
         change.atom != transfer_.property || change.state != XCB_PROPERTY_DELETE) {
       return;
     }
-    if (stall_ && transfer_.sent > 0) return;
-    const std::size_t length = std::min(kChunkBytes, text_.size() - transfer_.sent);
+    if (pace_ == TPace::kStall && transfer_.sent > 0) return;
+    if (pace_ == TPace::kTrickle) std::this_thread::sleep_for(kTricklePause);
+    const std::size_t chunk = pace_ == TPace::kTrickle ? kTrickleBytes : kChunkBytes;
+    const std::size_t length = std::min(chunk, text_.size() - transfer_.sent);
     xcb_change_property(c_, XCB_PROP_MODE_REPLACE, transfer_.requestor, transfer_.property, utf8_,
                         8, static_cast<std::uint32_t>(length), text_.data() + transfer_.sent);
     transfer_.sent += length;
@@ -110,7 +119,7 @@ class TOwner {
 
   xcb_connection_t* c_;
   std::string text_;
-  bool stall_;
+  TPace pace_;
   xcb_atom_t clipboard_, targets_, utf8_, incr_;
   TTransfer transfer_;
 };
@@ -122,7 +131,10 @@ int Run(const std::string& mode, std::size_t bytes) {
   const xcb_window_t window = xcb_generate_id(c);
   xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
                     XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-  TOwner owner(c, bytes, mode == "stalled-incr");
+  const TPace pace = mode == "stalled-incr"   ? TPace::kStall
+                     : mode == "trickle-incr" ? TPace::kTrickle
+                                              : TPace::kSteady;
+  TOwner owner(c, bytes, pace);
   xcb_set_selection_owner(c, window, owner.Clipboard(), XCB_CURRENT_TIME);
   TXcbPtr<xcb_get_selection_owner_reply_t> check(
       xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, owner.Clipboard()), nullptr));
@@ -140,7 +152,9 @@ int Run(const std::string& mode, std::size_t bytes) {
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (argc == 2 && (mode == "silent" || mode == "stalled-incr")) return Run(mode, 4 * kChunkBytes);
+  if (argc == 2 && mode == "trickle-incr") return Run(mode, 1024 * kTrickleBytes);
   if (argc == 3 && mode == "incr") return Run(mode, std::strtoull(argv[2], nullptr, 10));
-  std::fprintf(stderr, "usage: x_clipboard_owner silent | stalled-incr | incr BYTES\n");
+  std::fprintf(stderr,
+               "usage: x_clipboard_owner silent | stalled-incr | trickle-incr | incr BYTES\n");
   return 64;
 }
