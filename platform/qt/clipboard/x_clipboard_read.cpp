@@ -67,7 +67,7 @@ std::size_t BestTextTarget(const TAtoms& atoms, const std::string& targetList) {
 QByteArray ToUtf8(std::string bytes, bool latin1) {
   if (!bytes.empty() && bytes.back() == '\0') bytes.pop_back();
   QByteArray raw = QByteArray::fromStdString(bytes);
-  bytes.clear();
+  std::string().swap(bytes);
   if (latin1) return QString::fromLatin1(raw).toUtf8();
   if (raw.startsWith("\xEF\xBB\xBF") || !raw.isValidUtf8()) return QString::fromUtf8(raw).toUtf8();
   return raw;
