@@ -164,7 +164,8 @@ TEST_F(X11Clipboard, AHundredMegabytesOverIncrArriveWhole) {
   constexpr std::size_t kBytes = 100'000'000;
   Own({"incr", QString::number(kBytes)});
   QProcess& program = Start(DAZEZED_CLIPBOARD_PROBE, {"read"});
-  ASSERT_TRUE(program.waitForFinished(kWaitMs));
+  // A hang guard with room for a sanitizer build on a busy machine.
+  ASSERT_TRUE(program.waitForFinished(6 * kWaitMs));
   ASSERT_EQ(program.exitCode(), 0);
   const QByteArray text = program.readAllStandardOutput();
   ASSERT_EQ(static_cast<std::size_t>(text.size()), kBytes);
