@@ -1,6 +1,10 @@
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QWidget>
+#include <chrono>
+#include <future>
 
 #include "clipboard_text.h"
 #include "clipboard_watch.h"
@@ -23,6 +27,28 @@ bool HaveGuiApplication() {
 bool ReadsThroughX() {
   return QGuiApplication::platformName() == QLatin1String("xcb") &&
          !QGuiApplication::clipboard()->ownsClipboard();
+}
+
+// How often the windows are repainted while a read waits for the owner.
+constexpr std::chrono::milliseconds kRepaintEvery{40};
+
+// Each shown window painted again from what it last painted, so that one
+// uncovered meanwhile does not stay blank. No event is handled: nothing of
+// the program runs and no input reaches it.
+void RepaintWindows() {
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible()) window->repaint();
+  }
+}
+
+// The read on a thread of its own, over its own connection, while this
+// thread keeps the windows painted.
+TXClipboardRead ReadWhileRepainting(bool withText) {
+  std::future<TXClipboardRead> read =
+      std::async(std::launch::async, [withText] { return ReadXClipboard(withText); });
+  while (read.wait_for(kRepaintEvery) != std::future_status::ready) RepaintWindows();
+  return read.get();
 }
 
 // The clipboard's text as UTF-8, as QClipboard::text() decodes it. Where it
@@ -105,7 +131,7 @@ const TQtClipboard::TContent& TQtClipboard::Content() const {
         TContent{hasText, hasText ? InProcessUtf8(*data) : QByteArray()});
     return *content_;
   }
-  TXClipboardRead read = ReadXClipboard(true);
+  TXClipboardRead read = ReadWhileRepainting(true);
   if (read.outcome == TXClipboardRead::TOutcome::kFailed) throw TXClipboard();
   content_ = std::make_shared<TContent>(
       TContent{read.outcome == TXClipboardRead::TOutcome::kText, std::move(read.utf8)});
@@ -118,7 +144,7 @@ bool TQtClipboard::IsTextAvailable() const {
   if (!ReadsThroughX()) return InProcessHasText();
   // Asked while closed (a viewer's check, a menu's state): an owner that does
   // not answer offers no text.
-  return ReadXClipboard(false).outcome == TXClipboardRead::TOutcome::kText;
+  return ReadWhileRepainting(false).outcome == TXClipboardRead::TOutcome::kText;
 }
 
 std::string TQtClipboard::GetText() const {

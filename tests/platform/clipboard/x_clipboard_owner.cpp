@@ -1,5 +1,6 @@
 // An X client that takes the CLIPBOARD, prints "ready" and then serves it
-// the way a test needs, for the clipboard's end-to-end tests:
+// the way a test needs, for the clipboard's end-to-end tests (it prints
+// "transfer" as an INCR transfer starts):
 //   silent          answers no request at all;
 //   incr BYTES      sends BYTES of the test pattern as UTF8_STRING over INCR;
 //   stalled-incr    starts such a transfer, sends one chunk and falls silent;
@@ -81,6 +82,8 @@ class TOwner {
       xcb_change_property(c_, XCB_PROP_MODE_REPLACE, request.requestor, property, incr_, 32, 1,
                           &size);
       transfer_ = {request.requestor, property, 0, true};
+      std::printf("transfer\n");
+      std::fflush(stdout);
     } else {
       property = XCB_ATOM_NONE;
     }
