@@ -30,16 +30,14 @@ bool IsVoidHeaderCell(std::string_view cell) {
 void TNoksData::ImportScoreSheet() {
   std::unique_ptr<win::TTextSource> source;
   {
-    // Opening first: when the clipboard cannot be opened, TXClipboard leaves
-    // the record as it was.
+    // Reading before anything changes: when the clipboard cannot be opened,
+    // or its owner does not answer, TXClipboard leaves the record as it was.
     win::TClipboard clipboard(clipboard_);
+    const bool hasText = clipboard.IsClipboardFormatAvailable(win::CF_TEXT);
+    if (hasText) source = clipboard.GetClipboardDataSource(win::CF_TEXT);
     ResetForImport();
-    dataPresent = clipboard.IsClipboardFormatAvailable(win::CF_TEXT);
-    if (dataPresent) {
-      source = clipboard.GetClipboardDataSource(win::CF_TEXT);
-    } else {
-      importStatus = kStatusEmpty;
-    }
+    dataPresent = hasText;
+    if (!hasText) importStatus = kStatusEmpty;
   }
   if (!dataPresent) return;
   win::TViewTextSource noText{std::string_view()};

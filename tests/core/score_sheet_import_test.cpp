@@ -182,6 +182,19 @@ TEST(Import, ClipboardThatCannotOpenLeavesRecordUnchanged) {
   EXPECT_EQ(f.data.transferState, 0);
 }
 
+TEST(Import, ClipboardWhoseOwnerDoesNotAnswerLeavesRecordUnchanged) {
+  TRecordFixture f;
+  f.Import(kTwoClasses);
+  f.data.transferState = 0;
+  f.clipboard.Put(Sjis("中間\t期末\r\n50\t50\r\n40\t45\r\n"));
+  f.clipboard.SetSilentOwner(true);
+  EXPECT_THROW(f.data.ImportScoreSheet(), win::TXClipboard);
+  EXPECT_EQ(f.data.dataPresent, 1);
+  EXPECT_EQ(f.data.rowCount, 5);
+  EXPECT_EQ(f.data.transferState, 0);
+  EXPECT_EQ(f.data.importStatus, 0);
+}
+
 TEST(Import, FailedImportKeepsLevelSetAndDropsSheet) {
   TRecordFixture f(5);
   f.Import(kTwoClasses);
