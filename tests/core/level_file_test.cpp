@@ -135,7 +135,7 @@ TEST(LoadLevelFile, NoRegularFileCannotBeOpened) {
   TSpecialFiles special(folder.Path(), ".nks");
   ASSERT_EQ(special.All().size(), 4u);
   for (const TSpecialFile& file : special.All()) {
-    const int code = RunChecksInChildWithin(20, [&] {
+    const int code = RunChecksInChildWithin(10, [&] {
       TRecordFixture f(5);
       f.Import(ReadTestData("two_classes_sheet.cp932.txt"));
       f.messages.Expect("　ファイルが開けません。", "読込みエラー", MB_OK | MB_ICONSTOP, win::IDOK);

@@ -18,7 +18,7 @@ TEST(RegularFileReader, RefusesWhatIsNoRegularFileWithoutBlocking) {
   TSpecialFiles special(folder.Path(), "");
   ASSERT_EQ(special.All().size(), 4u);
   for (const TSpecialFile& file : special.All()) {
-    const int status = RunInChildWithin(20, [&] {
+    const int status = RunInChildWithin(10, [&] {
       return static_cast<int>(win::ReadRegularFile(file.path, 1 << 20, false).status);
     });
     EXPECT_EQ(status, static_cast<int>(TFileReadStatus::kNotRegularFile)) << file.kind;
