@@ -3,7 +3,10 @@
 // window stays responsive. A FIFO used to hold the main thread until someone
 // wrote to it; a rescue ends such a read after a deadline and fails the test.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <QTimer>
 
 #include <string>
 
@@ -95,10 +98,47 @@ TEST_P(SpecialLevelFile, ChosenInTheOpenDialog) {
   EXPECT_EQ(window->levelFilePath, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SpecialLevelFile,
-                         testing::Values("fifo", "folder", "device", "socket"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param);
-                         });
+const auto kKinds = testing::Values("fifo", "folder", "device", "socket");
+std::string KindName(const testing::TestParamInfo<const char*>& info) { return info.param; }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialLevelFile, kKinds, KindName);
+
+// The same where the settings file should be: a first run, and at the end
+// nothing written over it. A folder used to abort every start, and a link
+// to /dev/zero to eat memory without end.
+class SpecialSettingsFile : public MainWindow, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(MakeSpecialFile(GetParam(), SettingsPath(), socket_)); }
+  void TearDown() override {
+    if (socket_ >= 0) close(socket_);
+  }
+
+ private:
+  int socket_ = -1;
+};
+
+TEST_P(SpecialSettingsFile, GivesAFirstRunAndIsNotWrittenOver) {
+  QTimer answer;
+  AnswerUserNameDialog(answer, QStringLiteral("田中"));
+  {
+    TFifoRescue rescue(SettingsPath(), kRescueSeconds);
+    Start();
+    EXPECT_FALSE(rescue.Rescued()) << "the read blocked";
+  }
+  EXPECT_EQ(window->userName, win::Utf8ToCp932("田中"));
+  EXPECT_EQ(window->era, 1);
+  window->data->transferState = 0;
+  {
+    TFifoRescue rescue(SettingsPath(), kRescueSeconds);
+    End();
+    EXPECT_FALSE(rescue.Rescued()) << "the write blocked";
+  }
+  struct stat info {};
+  ASSERT_EQ(lstat(SettingsPath().c_str(), &info), 0);
+  EXPECT_FALSE(S_ISREG(info.st_mode)) << "a settings file was written in its place";
+  EXPECT_FALSE(ReadWholeFile(SettingsPath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialSettingsFile, kKinds, KindName);
 
 }  // namespace

@@ -75,10 +75,11 @@ TFifoRescue::TFifoRescue(const std::string& fifo, unsigned seconds)
     std::unique_lock lock(state->mutex);
     if (state->stopped.wait_for(lock, std::chrono::seconds(seconds), [&] { return state->stop; }))
       return;
-    // Non-blocking: this succeeds only while a reader holds the FIFO open.
-    const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    // Open for both reading and writing, which never blocks on a FIFO and
+    // completes an open that waits for either side.
+    const int fd = open(fifo.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) close(fd);
-    state->rescued = fd >= 0;
+    state->rescued = true;
   });
 }
 

@@ -41,9 +41,10 @@ int RunInChildWithin(unsigned seconds, const std::function<int()>& step);
 // 1 when it failed one, the negated signal number when it was ended.
 int RunChecksInChildWithin(unsigned seconds, const std::function<void()>& step);
 
-// For a test that must read a FIFO in its own process: after `seconds`
-// unless stopped first, opens the FIFO for writing and closes it again, which
-// ends a read that blocks on it. Rescued() says whether it had to.
+// For a test that must open a FIFO in its own process: after `seconds`
+// unless stopped first, opens the FIFO for both sides and closes it again,
+// which ends an open for reading or writing that blocks on it. Rescued()
+// stops it and says whether the deadline had passed.
 class TFifoRescue {
  public:
   TFifoRescue(const std::string& fifo, unsigned seconds);
