@@ -1,6 +1,8 @@
 #include "app/instance_callbacks.h"
 
 #include "app/noks_win.h"
+#include "platform/clipboard.h"
+#include "platform/clipboard_failure.h"
 #include "platform/encoding.h"
 
 namespace {
@@ -10,16 +12,22 @@ bool IsLive(const TNoksWin* window) { return window && window->IsWindow(); }
 // The Paste flow, then what became of the sheet: its status and, for a sheet
 // that shows no graph, the message the title screen reports, in UTF-8.
 win::TInstanceReply ReadClipboardAndReport(TNoksWin& window) {
-  if (!window.PasteFlow()) return {win::kSheetNotRead, 0};
+  try {
+    if (!window.PasteFlow()) return {win::kSheetNotRead, 0};
+  } catch (const win::TXClipboard&) {
+    // As for the Paste command: the record is as it was, the teacher is told.
+    win::ReportClipboardFailure(window.GetHandle());
+    return {win::kClipboardNotRead, 0};
+  }
   const TNoksData& data = *window.data;
   if (data.dataPresent) return {win::kSheetTaken, data.importStatus};
   return {win::kSheetRefused, data.importStatus, win::Cp932ToUtf8(ImportStatusMessage(data))};
 }
 
-// Opens the file as a dropped one, then comes to the front; 1 when opened.
-// The title screen takes no drops, so it opens nothing either.
+// Opens the file as a dropped one (on the title screen after reading the
+// clipboard), then comes to the front; 1 when opened.
 win::LRESULT OpenLevelFile(TNoksWin& window, const std::string& path) {
-  const bool opened = window.data->dataPresent && window.OpenLevelFile(path);
+  const bool opened = window.OpenSentLevelFile(path);
   win::BringWindowToFront(window.GetHandle());
   return opened ? 1 : 0;
 }

@@ -58,6 +58,21 @@ bool TNoksWin::OpenLevelFile(const std::string& path) {
   return true;
 }
 
+// The title screen takes no file without a sheet: it reads the clipboard
+// first, as a second start without a file makes it do. A sheet taken then
+// gets the file as a first start's file argument does at its first graph
+// paint, which is therefore not left to load that argument over it; a sheet
+// refused is reported by the title screen's box.
+bool TNoksWin::OpenSentLevelFile(const std::string& path) {
+  if (data->dataPresent) return OpenLevelFile(path);
+  if (!PasteFlow() || !data->dataPresent) return false;
+  firstPaintPending = 0;
+  const bool loaded = data->LoadLevelFile(path);
+  if (loaded) levelFilePath = path;
+  RefreshSubWin();
+  return loaded;
+}
+
 bool TNoksWin::CmSave() {
   if (levelFilePath.empty()) return CmSaveAs();
   bool saved = data->SaveLevelFile(levelFilePath);

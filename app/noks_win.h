@@ -53,6 +53,9 @@ class TNoksWin : public win::TFrameWindow {
   // Open's and a drop's common end: asks about unsaved levels, loads the file
   // and shows it. False when the teacher cancelled or the file was refused.
   bool OpenLevelFile(const std::string& path);
+  // A level file a second start sends: opened on the graph, or on the graph
+  // of the clipboard's sheet while the title screen shows. True when opened.
+  bool OpenSentLevelFile(const std::string& path);
   bool CmSave();
   bool CmSaveAs();
   void PlaceForTitle();

@@ -2,9 +2,10 @@
 # P = /usr, /usr/local or ~/.local. The program folder P/lib/dazezed holds
 # the executables, the printing module, the help pages, the support page and
 # the marker by which the program knows it is installed; P/bin holds links
-# to it. The launcher, the MIME type, the icons, the AppStream file and the
-# manual pages go where the desktop looks for them; the package's lintian
-# overrides where lintian looks for them.
+# to it, P/share/dazezed/templates the score-sheet templates. The launcher,
+# the MIME type, the icons, the AppStream file and the manual pages go where
+# the desktop looks for them; the package's lintian overrides where lintian
+# looks for them.
 if(NOT DAZEZED_GUI)
   return()
 endif()
@@ -24,6 +25,14 @@ install(TARGETS dazezed-printing
   PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/help/
   DESTINATION ${dazezed_program_dir}/dazezed.HLP)
+# The user guides, in the help folder for its contents' link and in the
+# documentation folder, each with the pictures they show.
+set(dazezed_guides ${PROJECT_SOURCE_DIR}/docs/user-guide.md ${PROJECT_SOURCE_DIR}/docs/user-guide.ja.md)
+foreach(guide_dir ${dazezed_program_dir}/dazezed.HLP/guide ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${dazezed_guides} DESTINATION ${guide_dir})
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/images DESTINATION ${guide_dir}
+    FILES_MATCHING PATTERN "*.png")
+endforeach()
 # The support page goes in under the name it has while the program runs: an
 # installed program renames nothing in its folder.
 install(FILES
@@ -35,6 +44,13 @@ install(FILES
 file(WRITE ${dazezed_install_dir}/dazezed.installed
   "Installed program: it keeps its settings in the user's folder.\n")
 install(FILES ${dazezed_install_dir}/dazezed.installed DESTINATION ${dazezed_program_dir})
+# The score-sheet templates the build writes beside the program, and a
+# relative link to them in the program folder, so that the program folder's
+# templates/ holds them installed as in a build.
+install(FILES ${DAZEZED_TEMPLATE_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/dazezed/templates)
+file(CREATE_LINK ../../${CMAKE_INSTALL_DATADIR}/dazezed/templates ${dazezed_install_dir}/templates
+  SYMBOLIC)
+install(FILES ${dazezed_install_dir}/templates DESTINATION ${dazezed_program_dir})
 
 # Relative links, so that they hold wherever P is; the program finds its
 # folder through its real path.
@@ -47,7 +63,7 @@ install(FILES ${dazezed_packaging_dir}/dazezed.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${dazezed_packaging_dir}/dazezed-mime.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME dazezed.xml)
-install(FILES ${dazezed_packaging_dir}/dazezed.metainfo.xml
+install(FILES ${dazezed_packaging_dir}/example.dazezed.Dazezed.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 16 24 32 48 64 128 256)
   set(icon_dir ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size})

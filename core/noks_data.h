@@ -83,6 +83,7 @@ class TNoksData {
   int headcount[kLevelSlots] = {};
   int levelCount = 0;
   int titleLineCount = 0;
+  std::string firstTitleLine;  // the sheet's first title line, CP932; empty without one
   int targetPercent[kScaleCount][kLevelSlots] = {};
   int columnFullMark[kColumnLimit] = {};
   int rowInClass = 0;

@@ -1,8 +1,9 @@
 // A dialog made from a template: a popup with a modal frame, laid out in
-// dialog units of its font, centred on its owner. Its controls are made from
-// the template when its window is created; control objects (controls.h) bind
-// to them by id. OK (id 1) and Cancel (id 2, also Escape and the close box)
-// arrive as WM_COMMAND; Enter fires the default push button.
+// dialog units of its font, centred in the work area of its owner's screen.
+// Its controls are made from the template when its window is created;
+// control objects (controls.h) bind to them by id. OK (id 1) and Cancel
+// (id 2, also Escape and the close box) arrive as WM_COMMAND; Enter fires
+// the default push button.
 #pragma once
 
 #include <memory>
@@ -19,7 +20,8 @@ struct TDialogImpl;
 class TDialog : public TWindow {
  public:
   // A parent whose window does not exist yet cannot own the dialog: the
-  // dialog is then a window of its own, centred on the screen.
+  // dialog is then a window of its own, centred in the main window's
+  // screen's work area.
   // The template is looked up among the registered ones (an unknown name
   // makes Execute() fail) or given directly; either must outlive the dialog.
   TDialog(TWindow* parent, std::string_view templateName);

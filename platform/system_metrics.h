@@ -20,4 +20,9 @@ int GetSystemMetrics(int index, HWND window = nullptr);
 // Every screen's rectangle on the desktop; empty when there is none.
 std::vector<TRect> ScreenRects();
 
+// The work area of the screen that window is on (without a window, as for
+// GetSystemMetrics): the screen less the window manager's panels, as its
+// _NET_WORKAREA gives them, else the whole screen. Empty without a screen.
+TRect WorkAreaOf(HWND window = nullptr);
+
 }  // namespace win

@@ -22,9 +22,7 @@ const win::TDialogTemplate& VersionDialogTemplate() {
       0,
       {
           {TControlKind::Icon, -1, "IDI_ICON_1", 8, 8},
-          // Wide enough for the heading with the program title on one line,
-          // centred with the dialog's other centred lines.
-          {TControlKind::StaticCentered, ctl::version::kHeading, {}, 19, 12, 204, 12},
+          {TControlKind::StaticCentered, ctl::version::kHeading, {}, 30, 12, 181, 12},
           {TControlKind::StaticCentered, ctl::version::kNotice, {}, 61, 28, 120, 16},
           {TControlKind::Bitmap, -1, "IDB_ORBEL_BMP", 77, 48, 88, 24, win::kCenterImage},
           {TControlKind::PushButton, ctl::version::kMailButton, {}, 39, 84, 70, 14, win::kTabStop},

@@ -14,7 +14,7 @@ packages=(
   xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick poppler-utils openbox
   xdg-utils shared-mime-info qt6-translations-l10n
   dpkg-dev lintian desktop-file-utils appstream
-  libcsv-dev
+  libcsv-dev libzip-dev libxml2-dev libxlsxwriter-dev
 )
 
 missing=()

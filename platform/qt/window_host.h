@@ -25,6 +25,10 @@ void PinDisplaySettingsBeforeApplication();
 void PinDisplaySettingsAfterApplication();
 // Device pixels per logical pixel in each direction, as pinned (1 before).
 int DeviceScale();
+// How far a program window's client area, as the layer counts its place,
+// lies from where the display has it now: non-zero only while a move is not
+// yet confirmed by the window manager. Zero for any other widget.
+QPoint PendingMoveOffset(const QWidget* window);
 // The logical pixel a position lies in; above scale 1 Qt reports the device
 // pixels within one as fractions, which belong to the pixel they start in.
 QPoint PixelAt(QPointF position);

@@ -157,14 +157,40 @@ TEST_P(LevelFileRequestRefused, ShowsTheProgramsOwnMessageAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Files, LevelFileRequestRefused, testing::ValuesIn(kRefusedFiles),
                          case_names::ByName());
 
-TEST_F(LevelFileRequest, TheTitleScreenOpensNothing) {
-  clipboard.Put(Sjis("何か\r\n"));
-  seam.ExpectMessageBox("　クリップボードに有効なデータがありません。", "読込みミス",
-                        win::MB_ICONEXCLAMATION | win::MB_HELP, win::IDOK);
-  window->SendMessage(win::WM_USER + 6);
-  Settle();
-  ASSERT_EQ(window->data->dataPresent, 0);
+// On the title screen, a second start's level file is a second start's
+// clipboard read first, then the file on the graph that gives.
+class LevelFileRequestOnTheTitleScreen : public LevelFileRequest {
+ protected:
+  void SetUp() override {
+    LevelFileRequest::SetUp();
+    clipboard.Put(Sjis("何か\r\n"));
+    seam.ExpectMessageBox(kNoValidData, "読込みミス", win::MB_ICONEXCLAMATION | win::MB_HELP,
+                          win::IDOK);
+    window->SendMessage(win::WM_USER + 6);
+    Settle();
+    ASSERT_EQ(window->data->dataPresent, 0);
+  }
+  static constexpr char kNoValidData[] = "　クリップボードに有効なデータがありません。";
+};
+
+TEST_F(LevelFileRequestOnTheTitleScreen, ReadsTheClipboardAndThenOpensTheFileOnItsGraph) {
+  clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
+  EXPECT_EQ(Open(levels), 1);
+  ASSERT_EQ(window->data->dataPresent, 1);
+  EXPECT_EQ(window->levelFilePath, levels);
+  EXPECT_EQ(window->data->upperBound[8], 77);
+  ASSERT_NE(window->subWin, nullptr);
+  EXPECT_EQ(window->subWin->upperBound[8], 77);
+  EXPECT_FALSE(window->dirty);
+  EXPECT_EQ(Caption(), std::string(kTitle) + " - 二学期");
+}
+
+TEST_F(LevelFileRequestOnTheTitleScreen, SaysWhyWhenTheClipboardGivesNoSheet) {
+  seam.ExpectMessageBox(kNoValidData, "読込みミス", win::MB_ICONEXCLAMATION | win::MB_HELP,
+                        win::IDOK);
   EXPECT_EQ(Open(levels), 0);
+  Settle();
+  EXPECT_EQ(window->data->dataPresent, 0);
   EXPECT_EQ(window->levelFilePath, "");
 }
 

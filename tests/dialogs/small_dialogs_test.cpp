@@ -18,6 +18,7 @@
 #include "dialogs/version_dialog.h"
 #include "fake_shell_host.h"
 #include "platform/dc.h"
+#include "platform/dialog_units.h"
 #include "platform/encoding.h"
 #include "platform/frame_window.h"
 #include "platform/gdi_objects.h"
@@ -81,14 +82,49 @@ TEST_F(SmallDialogs, TheVersionDialogShowsTitleNoticeMakerAndUser) {
     EXPECT_EQ(Text(dialog, ctl::version::kUserLine), QStringLiteral("使用者：山田太郎 さん"));
     EXPECT_EQ(Text(dialog, ctl::version::kMailButton), QStringLiteral("作者への電子メール"));
     EXPECT_EQ(Text(dialog, ctl::version::kWebButton), QStringLiteral("Maker"));
-    auto* heading = qobject_cast<QLabel*>(Item(dialog, ctl::version::kHeading));
-    EXPECT_LE(heading->fontMetrics().horizontalAdvance(heading->text()), heading->width())
-        << "the heading fits on its one line";
-    EXPECT_LE(std::abs(heading->geometry().center().x() -
-                       Item(dialog, ctl::version::kNotice)->geometry().center().x()),
-              1)
-        << "the wider heading keeps its centre above the notice line";
     EXPECT_TRUE(ShowsTheLogo(dialog));
+    Click(Item(dialog, win::IDOK));
+  });
+  EXPECT_EQ(script.Execute(), win::IDOK);
+}
+
+// The columns of a widget's picture that hold ink darker than mid-grey.
+std::vector<int> InkedColumns(QWidget& widget) {
+  const QImage picture = widget.grab().toImage();
+  std::vector<int> columns;
+  for (int x = 0; x < picture.width(); ++x) {
+    for (int y = 0; y < picture.height(); ++y) {
+      if (qGray(picture.pixel(x, y)) < 128) {
+        columns.push_back(x);
+        break;
+      }
+    }
+  }
+  return columns;
+}
+
+// The heading keeps its template place (30, 12, 181, 12), clear of the icon
+// at (8, 8); a title wider than that in our font stays on its one line,
+// centred, and is clipped alike at both edges.
+TEST_F(SmallDialogs, TheVersionHeadingIsCentredOnOneLineInItsPlaceClearOfTheIcon) {
+  const std::string userName = "x";
+  TVersionDialog dialog(&main, &userName, kMaker);
+  TDialogScript script(dialog);
+  script.Then([&] {
+    auto* heading = qobject_cast<QLabel*>(Item(dialog, ctl::version::kHeading));
+    ASSERT_NE(heading, nullptr);
+    const win::TRect place = win::ControlRect(
+        {win::TControlKind::StaticCentered, 0, {}, 30, 12, 181, 12}, dialog.GetBaseUnits());
+    EXPECT_EQ(heading->geometry(), QRect(place.left, place.top, place.Width(), place.Height()));
+    EXPECT_FALSE(heading->wordWrap());
+    const win::TRect icon =
+        win::ControlRect({win::TControlKind::Icon, -1, "IDI_ICON_1", 8, 8}, dialog.GetBaseUnits());
+    EXPECT_LE(icon.right, heading->geometry().left()) << "the icon covers the heading";
+    const std::vector<int> inked = InkedColumns(*heading);
+    ASSERT_FALSE(inked.empty());
+    EXPECT_LE(std::abs(inked.front() - (heading->width() - 1 - inked.back())), 3)
+        << "not centred: ink from " << inked.front() << " to " << inked.back() << " of "
+        << heading->width();
     Click(Item(dialog, win::IDOK));
   });
   EXPECT_EQ(script.Execute(), win::IDOK);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks an installed layout: the program folder with its marker and its
-# printing module, the links in bin, the launcher (desktop-file-validate),
-# the icons at every size, the MIME type (read by update-mime-database), the
-# AppStream file (appstreamcli validate --no-net), the manual pages and the
-# copyright file.
+# printing module, the links in bin, the score-sheet templates (each taken
+# as a sheet), the launcher (desktop-file-validate), the icons at every size,
+# the MIME type (read by update-mime-database), the AppStream file
+# (appstreamcli validate and validate-tree --no-net, the file named for its
+# component), the user guides, the manual pages and the copyright file.
 # Usage: check_layout.sh ROOT PREFIX
 #   ROOT: where the files lie (a DESTDIR or an extracted package);
 #   PREFIX: the prefix they were installed for, such as /usr.
@@ -43,6 +44,12 @@ for file in dazezed.HLP/index.html dazezed.HLP/context_4.html dazezed.html orbel
   software.gif mark.gif; do
   [[ -f $program/$file ]] || fail "$file is missing from the program folder"
 done
+for template in 成績表テンプレート.ods 成績表テンプレート.xlsx; do
+  "$p/bin/dazezed-sheet" evaluate "$share/dazezed/templates/$template" >/dev/null ||
+    fail "the template $template is missing or not taken as a sheet"
+  [[ -f $program/templates/$template ]] ||
+    fail "the program folder's templates/ does not lead to $template"
+done
 [[ ! -e $program/dazezed.NET ]] || fail "the support page is shipped under its hidden name"
 
 launcher=$share/applications/dazezed.desktop
@@ -68,10 +75,20 @@ update-mime-database "$mime" >/dev/null 2>&1 || fail "update-mime-database refus
 grep -q ':application/x-dazezed-define:\*\.nks$' "$mime/globs2" ||
   fail "the MIME type does not claim *.nks"
 
-appstreamcli validate --no-net "$share/metainfo/dazezed.metainfo.xml" ||
-  fail "the AppStream file does not validate"
-grep -q '<summary xml:lang="ja">' "$share/metainfo/dazezed.metainfo.xml" ||
-  fail "the AppStream file has no Japanese summary"
+# The AppStream file is named for its component, and the whole tree (the
+# file with the launcher it names) validates without a warning.
+metainfo=$share/metainfo/example.dazezed.Dazezed.metainfo.xml
+[[ "$(ls "$share/metainfo")" == "$(basename "$metainfo")" ]] ||
+  fail "the AppStream files are: $(ls "$share/metainfo")"
+grep -q '<id>example.dazezed.Dazezed</id>' "$metainfo" ||
+  fail "the AppStream file's component id is not its name"
+grep -q '<launchable type="desktop-id">dazezed.desktop</launchable>' "$metainfo" ||
+  fail "the AppStream file does not launch dazezed.desktop"
+appstreamcli validate --no-net "$metainfo" || fail "the AppStream file does not validate"
+tree_report=$(appstreamcli validate-tree --no-net "$p" 2>&1) ||
+  fail "the installed tree does not validate: $tree_report"
+! grep -qE '^ *[EW]: ' <<<"$tree_report" || fail "the installed tree validates with: $tree_report"
+grep -q '<summary xml:lang="ja">' "$metainfo" || fail "the AppStream file has no Japanese summary"
 
 for page in dazezed dazezed-sheet; do
   file=$share/man/man1/$page.1.gz
@@ -81,4 +98,16 @@ for page in dazezed dazezed-sheet; do
 done
 grep -q 'Permission is hereby granted' "$share/doc/dazezed/copyright" ||
   fail "the copyright file has no licence"
+for book in $(grep -o '\.\./templates/[^"]*' "$program/dazezed.HLP/context_7.html"); do
+  [[ -f $program/dazezed.HLP/$book ]] || fail "the help links $book, which is not installed"
+done
+for folder in "$share/doc/dazezed" "$program/dazezed.HLP/guide"; do
+  for guide in user-guide.md user-guide.ja.md; do
+    [[ -f $folder/$guide ]] || fail "$guide is missing from $folder"
+    # Every picture a guide shows is installed beside it.
+    for picture in $(grep -o 'images/[A-Za-z0-9._-]*\.png' "$folder/$guide"); do
+      [[ -f $folder/$picture ]] || fail "$guide shows $picture, which is not in $folder"
+    done
+  done
+done
 echo "layout checked: $prefix"

@@ -26,6 +26,19 @@ TEST(SendOptions, TakesOneInputAndCsv) {
   }
 }
 
+TEST(SendOptions, TakesTheSheetAndRangeOfASpreadsheetFile) {
+  std::string error;
+  auto options = ParseSendOptions({"--sheet", "二学期", "--range=b2:h40", "book.ods"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->choice.sheet, "二学期");
+  ASSERT_TRUE(options->choice.range);
+  EXPECT_EQ(options->choice.range->firstRow, 1);
+  EXPECT_EQ(options->choice.range->firstColumn, 1);
+  EXPECT_EQ(options->choice.range->lastRow, 39);
+  EXPECT_EQ(options->choice.range->lastColumn, 7);
+  EXPECT_EQ(options->input, "book.ods");
+}
+
 TEST(SendOptions, RefusesWithAReason) {
   struct {
     std::vector<std::string> args;
@@ -36,6 +49,8 @@ TEST(SendOptions, RefusesWithAReason) {
       {{"a", "b"}, "only one input file may be given"},
       {{"--exact", "a"}, "unknown option --exact"},
       {{"--levels=5", "a"}, "unknown option --levels"},
+      {{"a", "--sheet"}, "--sheet needs a value"},
+      {{"--range", "A1-H40", "a"}, "--range takes cells as A1:H40"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -73,7 +88,10 @@ TEST(ResultOptions, RefusesWithAReason) {
 TEST(SheetUsage, ListsEverySubcommandUnderOneUsage) {
   const std::string usage = SheetUsage();
   EXPECT_EQ(usage.rfind("usage: dazezed-sheet evaluate [--levels 10|5]", 0), 0u) << usage;
-  EXPECT_NE(usage.find("\n       dazezed-sheet send [--csv] FILE|-\n"), std::string::npos) << usage;
+  EXPECT_NE(usage.find("\n       dazezed-sheet send [--csv] [--sheet NAME|N] [--range A1:H40] "
+                       "FILE|-\n"),
+            std::string::npos)
+      << usage;
   EXPECT_NE(usage.find("\n       dazezed-sheet result [--exact]\n"), std::string::npos) << usage;
   EXPECT_EQ(usage.find("usage:", 1), std::string::npos) << usage;
 }

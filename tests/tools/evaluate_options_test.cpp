@@ -20,6 +20,18 @@ TEST(EvaluateOptions, AcceptsEveryOption) {
   EXPECT_EQ(options->input, "-");
 }
 
+TEST(EvaluateOptions, TakesTheSheetAndRangeOfASpreadsheetFile) {
+  std::string error;
+  auto options = ParseEvaluateOptions({"--sheet=2", "--range", "H40:A1", "book.xlsx"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->choice.sheet, "2");
+  ASSERT_TRUE(options->choice.range);
+  EXPECT_EQ(options->choice.range->firstRow, 0);
+  EXPECT_EQ(options->choice.range->firstColumn, 0);
+  EXPECT_EQ(options->choice.range->lastRow, 39);
+  EXPECT_EQ(options->choice.range->lastColumn, 7);
+}
+
 TEST(EvaluateOptions, DefaultsToTenLevels) {
   std::string error;
   auto options = ParseEvaluateOptions({"sheet.txt"}, error);
@@ -50,6 +62,10 @@ TEST(EvaluateOptions, RefusesWithAReason) {
       {{"--empty-low", "10", "a"}, "--empty-low takes a number from 0 to 9"},
       {{"--empty-low", "-1", "a"}, "--empty-low takes a number from 0 to 9"},
       {{"--level-file=", "a"}, "--level-file takes a path"},
+      {{"--sheet=", "a"}, "--sheet takes a sheet's name or its number from 1"},
+      {{"--range", "A0:B2", "a"}, "--range takes cells as A1:H40"},
+      {{"--range", "XFE1", "a"}, "--range takes cells as A1:H40"},
+      {{"--range", "A1:", "a"}, "--range takes cells as A1:H40"},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -21,6 +21,7 @@
 #include "scratch_folder.h"
 #include "send_command.h"
 #include "stream_message_box.h"
+#include "zip_fixture.h"
 
 namespace {
 
@@ -118,6 +119,19 @@ TEST_F(SendCommandTest, RunningProgramReadsTheSheetAsCfText) {
        "t\na,b\n50,50\n40,45\n",
        {"--csv"},
        "t\r\na\tb\r\n50\t50\r\n40\t45\r\n"},
+
+      {"Workbook by its sheet and range",
+       "grades.xlsx",
+       XlsxOf({{"一学期", ""},
+               {"二学期",
+                "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>題</t></is></c>"
+                "<c r=\"C1\" t=\"inlineStr\"><is><t>外</t></is></c></row>"
+                "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>点</t></is></c>"
+                "</row><row r=\"3\"><c r=\"A3\"><v>100</v></c></row>"
+                "<row r=\"4\"><c r=\"A4\"><v>40</v></c><c r=\"B4\"><v>7.5</v></c>"
+                "</row>"}}),
+       {"--sheet", "二学期", "--range", "A1:B4"},
+       win::Utf8ToCp932("題\t\r\n点\t\r\n100\t\r\n40\t7.5\r\n")},
   };
   TStandInProgram program;
   for (const auto& c : cases) {
@@ -130,7 +144,7 @@ TEST_F(SendCommandTest, RunningProgramReadsTheSheetAsCfText) {
     EXPECT_EQ(run.err, "") << c.name;
     EXPECT_EQ(program.ReadText(), c.cfText) << c.name;
   }
-  EXPECT_EQ(program.Requests(), 3);
+  EXPECT_EQ(program.Requests(), 4);
 }
 
 TEST_F(SendCommandTest, StandardInputIsReadAsAFileIs) {

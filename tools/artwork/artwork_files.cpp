@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 
+#include "checklist_pictures.h"
 #include "drag_cursors.h"
 #include "gif_file.h"
 #include "graph_background.h"
@@ -50,7 +51,12 @@ bool WriteSupportPictures(const QDir& resources) {
 bool WriteHelpPictures(const QDir& resources) {
   return Save(resources, "help/sheet_layout.png", DrawSheetLayoutPicture()) &&
          Save(resources, "help/paste_back.png", DrawPasteBackPicture()) &&
-         Save(resources, "help/import_error.png", DrawImportErrorPicture());
+         Save(resources, "help/import_error.png", DrawImportErrorPicture()) &&
+         Save(resources, "help/check_totals.png", DrawTotalsColumnPicture()) &&
+         Save(resources, "help/check_class_rows.png", DrawClassRowPicture()) &&
+         Save(resources, "help/check_names_after.png", DrawNamesAfterScoresPicture()) &&
+         Save(resources, "help/check_stacked.png", DrawStackedClassesPicture()) &&
+         Save(resources, "help/check_end_row.png", DrawEndRowPicture());
 }
 
 bool WritePictures(const QDir& resources) {

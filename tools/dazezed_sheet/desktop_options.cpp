@@ -1,6 +1,7 @@
 #include "desktop_options.h"
 
 #include "evaluate_options.h"
+#include "sheet_choice_options.h"
 
 namespace {
 
@@ -12,15 +13,32 @@ std::optional<T> Fail(std::string& error, std::string reason) {
 
 bool IsOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; }
 
+// --sheet or --range at args[i], its value after "=" or as the next
+// argument (then i moves past it).
+std::optional<std::string> ApplySheetChoice(TSheetChoice& choice,
+                                            const std::vector<std::string>& args, std::size_t& i) {
+  const std::size_t eq = args[i].find('=');
+  const std::string name = args[i].substr(0, eq);
+  if (eq == std::string::npos && i + 1 >= args.size()) return name + " needs a value";
+  const std::string value = eq == std::string::npos ? args[++i] : args[i].substr(eq + 1);
+  return ApplySheetChoiceOption(choice, name, value);
+}
+
 }  // namespace
 
 std::optional<TSendOptions> ParseSendOptions(const std::vector<std::string>& args,
                                              std::string& error) {
   TSendOptions options;
   bool haveInput = false;
-  for (const std::string& arg : args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const std::string name = arg.substr(0, arg.find('='));
     if (arg == "--csv") {
       options.csv = true;
+    } else if (IsSheetChoiceOption(name)) {
+      if (auto reason = ApplySheetChoice(options.choice, args, i)) {
+        return Fail<TSendOptions>(error, *reason);
+      }
     } else if (IsOption(arg)) {
       return Fail<TSendOptions>(error, "unknown option " + arg.substr(0, arg.find('=')));
     } else if (haveInput) {

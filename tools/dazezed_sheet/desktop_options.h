@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "sheet_choice.h"
+
 struct TSendOptions {
-  bool csv = false;   // read the input as CSV whatever its name
-  std::string input;  // a path, or "-" for standard input
+  bool csv = false;     // read the input as CSV whatever its name
+  TSheetChoice choice;  // the worksheet and cells of a spreadsheet file
+  std::string input;    // a path, or "-" for standard input
 };
 
 struct TResultOptions {
@@ -22,5 +25,6 @@ std::optional<TSendOptions> ParseSendOptions(const std::vector<std::string>& arg
 std::optional<TResultOptions> ParseResultOptions(const std::vector<std::string>& args,
                                                  std::string& error);
 
-inline constexpr const char* kSendUsage = "usage: dazezed-sheet send [--csv] FILE|-\n";
+inline constexpr const char* kSendUsage =
+    "usage: dazezed-sheet send [--csv] [--sheet NAME|N] [--range A1:H40] FILE|-\n";
 inline constexpr const char* kResultUsage = "usage: dazezed-sheet result [--exact]\n";

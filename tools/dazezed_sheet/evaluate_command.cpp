@@ -53,7 +53,8 @@ int RunEvaluate(const std::vector<std::string>& args, std::istream& in, std::ost
     err << "dazezed-sheet: " << *options->levelFile << ": not a regular file\n";
     return kExitUsage;
   }
-  std::optional<TSheetInput> sheet = ReadSheetInput(options->input, options->csv, in, error);
+  std::optional<TSheetInput> sheet =
+      ReadSheetInput(options->input, options->csv, options->choice, in, error);
   if (!sheet) {
     err << "dazezed-sheet: " << error << '\n';
     return kExitUsage;

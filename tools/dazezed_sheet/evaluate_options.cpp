@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "core/level_scale.h"
+#include "sheet_choice_options.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::optional<std::vector<int>> ParsePercentList(const std::string& text) {
 
 bool TakesValue(const std::string& name) {
   return name == "--levels" || name == "--percent" || name == "--empty-low" ||
-         name == "--level-file";
+         name == "--level-file" || IsSheetChoiceOption(name);
 }
 
 // Applies one option with its value; returns the reason when it is refused.
@@ -49,6 +50,8 @@ std::optional<std::string> ApplyOption(TEvaluateOptions& options, const std::str
   } else if (name == "--level-file") {
     if (value.empty()) return "--level-file takes a path";
     options.levelFile = value;
+  } else {
+    return ApplySheetChoiceOption(options.choice, name, value);
   }
   return std::nullopt;
 }

@@ -6,6 +6,7 @@
 
 #include "csv_sheet.h"
 #include "input_bytes.h"
+#include "spreadsheet_sheet.h"
 
 namespace {
 
@@ -31,12 +32,34 @@ bool TakeCsvAsSheet(std::string& bytes, const TSheetEncoding& encoding, std::str
   return sheet.has_value();
 }
 
+// A spreadsheet file becomes its worksheet's sheet text: UTF-8, rows ending
+// in LF, as a sheet copied from a spreadsheet on Linux is.
+bool TakeSpreadsheetAsSheet(std::string& bytes, const TSheetChoice& choice, std::string& error) {
+  std::optional<std::string> sheet = SpreadsheetToSheetText(bytes, choice, error);
+  if (sheet) bytes = std::move(*sheet);
+  return sheet.has_value();
+}
+
+bool ChoosesCells(const TSheetChoice& choice) { return !choice.sheet.empty() || choice.range; }
+
 }  // namespace
 
-std::optional<TSheetInput> ReadSheetInput(const std::string& input, bool csv, std::istream& in,
+std::optional<TSheetInput> ReadSheetInput(const std::string& input, bool csv,
+                                          const TSheetChoice& choice, std::istream& in,
                                           std::string& error) {
   std::optional<std::string> bytes = ReadInput(input, in, error);
   if (!bytes) return std::nullopt;
+  if (!csv && (LooksLikeSpreadsheet(*bytes) || HasSpreadsheetName(input))) {
+    if (!TakeSpreadsheetAsSheet(*bytes, choice, error)) {
+      error = InputName(input) + ": " + error;
+      return std::nullopt;
+    }
+    return TSheetInput{std::move(*bytes), TSheetEncoding{true, false}};
+  }
+  if (ChoosesCells(choice)) {
+    error = InputName(input) + ": --sheet and --range choose within .xlsx and .ods files only";
+    return std::nullopt;
+  }
   const TSheetEncoding encoding = DetectSheetEncoding(*bytes);
   TSheetInput sheet{std::move(*bytes), encoding};
   if ((csv || ReadsAsCsv(input, sheet.bytes)) &&

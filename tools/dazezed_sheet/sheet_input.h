@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "sheet_choice.h"
 #include "sheet_encoding.h"
 
 struct TSheetInput {
@@ -15,7 +16,14 @@ struct TSheetInput {
 };
 
 // `in` is what the input "-" reads. CSV is read with `csv` or by the name
-// rule (ReadsAsCsv). On failure nullopt, with `error` set to a one-line
-// reason that names the input.
-std::optional<TSheetInput> ReadSheetInput(const std::string& input, bool csv, std::istream& in,
+// rule (ReadsAsCsv). Without `csv`, a spreadsheet file (.xlsx, .ods: by its
+// content or its name) becomes the UTF-8 sheet of the worksheet and cells
+// `choice` names. On failure nullopt, with `error` set to a one-line reason
+// that names the input.
+std::optional<TSheetInput> ReadSheetInput(const std::string& input, bool csv,
+                                          const TSheetChoice& choice, std::istream& in,
                                           std::string& error);
+inline std::optional<TSheetInput> ReadSheetInput(const std::string& input, bool csv,
+                                                 std::istream& in, std::string& error) {
+  return ReadSheetInput(input, csv, TSheetChoice(), in, error);
+}

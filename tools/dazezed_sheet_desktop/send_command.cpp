@@ -74,7 +74,8 @@ int RunSend(const std::vector<std::string>& args, const std::string& programFold
     err << "dazezed-sheet: " << error << '\n' << kSendUsage;
     return kExitUsage;
   }
-  std::optional<TSheetInput> sheet = ReadSheetInput(options->input, options->csv, in, error);
+  std::optional<TSheetInput> sheet =
+      ReadSheetInput(options->input, options->csv, options->choice, in, error);
   if (!sheet) {
     err << "dazezed-sheet: " << error << '\n';
     return kExitUsage;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/desktop_clipboard.h"
+#include "x_clipboard_read.h"
 
 namespace win {
 
@@ -67,6 +68,9 @@ bool TClipboardWatch::IsEcho() const {
     case TLastWrite::kText:
       return ownText_ && now == ownText_;
     case TLastWrite::kCleared:
+      // On X the display is asked who owns the clipboard, never the owner,
+      // which may not answer.
+      if (QGuiApplication::platformName() == QLatin1String("xcb")) return !XClipboardHasOwner();
       return !now || now->formats().isEmpty();
     case TLastWrite::kNone:
       break;

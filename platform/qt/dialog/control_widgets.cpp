@@ -28,6 +28,15 @@ QWidget* MakeTextStatic(const TControlTemplate& control, QWidget* parent, Qt::Al
   return label;
 }
 
+// A centred static less than two lines high keeps its text on its one line,
+// centred and clipped at both edges, as a centred Windows static shows a
+// line wider than itself.
+QWidget* MakeCentredStatic(const TControlTemplate& control, QWidget* parent, const QRect& place) {
+  QWidget* label = MakeTextStatic(control, parent, Qt::AlignHCenter);
+  static_cast<QLabel*>(label)->setWordWrap(place.height() >= 2 * label->fontMetrics().height());
+  return label;
+}
+
 QWidget* MakeEdit(const TControlTemplate& control, QWidget* parent) {
   auto* edit = new TDialogLineEdit(QtText(control.text), parent);
   edit->setFrame(control.style & kBorder);
@@ -92,7 +101,7 @@ QWidget* MakeWidget(TDialog& dialog, const TControlTemplate& control, QWidget* p
     case TControlKind::StaticLeft:
       return MakeTextStatic(control, parent, Qt::AlignLeft);
     case TControlKind::StaticCentered:
-      return MakeTextStatic(control, parent, Qt::AlignHCenter);
+      return MakeCentredStatic(control, parent, place);
     case TControlKind::StaticRight:
       return MakeTextStatic(control, parent, Qt::AlignRight);
     case TControlKind::Edit:

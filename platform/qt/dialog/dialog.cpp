@@ -13,6 +13,7 @@
 #include "dialog_keys.h"
 #include "platform/dc.h"
 #include "platform/qt/hwnd_cast.h"
+#include "platform/qt/modal/key_repeat_guard.h"
 #include "platform/qt/window/font_mapping.h"
 #include "platform/qt/window/window_impl.h"
 #include "platform/system_metrics.h"
@@ -45,12 +46,12 @@ QFont DialogFont(const TDialogTemplate& dialog) {
   return HostFont(TFont(dialog.fontFace, DialogFontHeight(dialog.fontPoints)), 1.0);
 }
 
-// Centred on the owner, or on the screen, and kept on the screen.
-TPoint CentredPosition(const TRect& outer, const TRect& around, const TSize& screen) {
-  const int x = around.left + (around.Width() - outer.Width()) / 2;
-  const int y = around.top + (around.Height() - outer.Height()) / 2;
-  return {std::clamp(x, 0, std::max(0, screen.cx - outer.Width())),
-          std::clamp(y, 0, std::max(0, screen.cy - outer.Height()))};
+// Centred in the area, and kept in it.
+TPoint CentredPosition(const TRect& outer, const TRect& area) {
+  const int x = area.left + (area.Width() - outer.Width()) / 2;
+  const int y = area.top + (area.Height() - outer.Height()) / 2;
+  return {std::clamp(x, area.left, std::max(area.left, area.right - outer.Width())),
+          std::clamp(y, area.top, std::max(area.top, area.bottom - outer.Height()))};
 }
 
 // As a dialog starts: the first tab stop takes the focus, an edit with its
@@ -75,13 +76,12 @@ void MakeControls(TDialog& dialog, QWidget& window) {
   }
 }
 
-void CentreOnOwner(TDialog& dialog) {
+// The templates' centred style: the dialog is centred in the work area of
+// the screen that holds its owner, not over the owner.
+void CentreInWorkArea(TDialog& dialog) {
   const TWindow* owner = dialog.GetParent();
-  const HWND ownerHandle = owner ? owner->GetHandle() : nullptr;
-  const TSize screen{GetSystemMetrics(SM_CXSCREEN, ownerHandle),
-                     GetSystemMetrics(SM_CYSCREEN, ownerHandle)};
-  const TRect around = owner ? owner->GetWindowRect() : TRect({0, 0}, screen);
-  const TPoint position = CentredPosition(dialog.GetWindowRect(), around, screen);
+  const TRect area = WorkAreaOf(owner ? owner->GetHandle() : nullptr);
+  const TPoint position = CentredPosition(dialog.GetWindowRect(), area);
   dialog.SetWindowPos(nullptr, position.x, position.y, 0, 0,
                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -145,7 +145,7 @@ void TDialog::SetupWindow() {
   FollowFocusWithDefaultButton(*dialogImpl_, *widget);
   ShowDefaultButton(*dialogImpl_, *widget);
   dialogImpl_->BindControls();
-  CentreOnOwner(*this);
+  CentreInWorkArea(*this);
   TWindow::SetupWindow();
 }
 
@@ -189,6 +189,7 @@ int TDialog::Execute() {
   widget->setWindowModality(GetParent() ? Qt::WindowModal : Qt::ApplicationModal);
   dialogImpl_->result = IDCANCEL;
   dialogImpl_->ended = false;
+  GuardKeyRepeats();
   QEventLoop loop;
   dialogImpl_->loop = &loop;
   QObject::connect(widget, &QObject::destroyed, &loop, &QEventLoop::quit);

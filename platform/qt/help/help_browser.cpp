@@ -1,5 +1,6 @@
 #include "help_browser.h"
 
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QImage>
 #include <QTextDocument>
@@ -36,6 +37,19 @@ QVariant THelpBrowser::loadResource(int type, const QUrl& name) {
   const QString html = bytes ? PageHtml(*bytes) : MissingTopicHtml();
   document()->setDefaultStyleSheet(LinkedStyleSheets(html, name));
   return html;
+}
+
+// Pages (HTML, and Markdown for the user guides) are shown here; any other
+// local file opens in the program the desktop has for it.
+void THelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
+  const QString suffix = QFileInfo(name.path()).suffix().toLower();
+  const bool page = suffix == QLatin1String("html") || suffix == QLatin1String("htm") ||
+                    suffix == QLatin1String("md");
+  if (name.isLocalFile() && !page) {
+    QDesktopServices::openUrl(name);
+    return;
+  }
+  QTextBrowser::doSetSource(name, type);
 }
 
 }  // namespace win

@@ -1,6 +1,7 @@
 // The page view of the help window: local pages and their style sheet, a
-// message page for a topic the folder lacks, and external links handed to
-// the desktop's opener.
+// message page for a topic the folder lacks, and external links and local
+// files that are not pages (the spreadsheet templates) handed to the
+// desktop's opener.
 #pragma once
 
 #include <QTextBrowser>
@@ -14,6 +15,9 @@ class THelpBrowser : public QTextBrowser {
   explicit THelpBrowser(QWidget* parent = nullptr);
 
   QVariant loadResource(int type, const QUrl& name) override;
+
+ protected:
+  void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
 };
 
 }  // namespace win

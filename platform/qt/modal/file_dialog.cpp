@@ -25,7 +25,19 @@ TFileDialog::TFileDialog(QWidget* parent, const TFileDialogRequest& request)
   setDefaultSuffix(setup.defaultSuffix);
   if (!setup.programFilters.isEmpty()) ShowProgramsUnder(setup.programFilters);
   if (!setup.directory.isEmpty()) setDirectory(setup.directory);
-  if (!setup.selectedFile.isEmpty()) selectFile(setup.selectedFile);
+  if (!setup.selectedFile.isEmpty()) ShowName(setup.selectedFile);
+}
+
+// The name field holds the given name as it is. Qt shows a path whose folder
+// it could not open relative to the folder it shows instead, which can cut
+// off its leading "/"; such a path is shown whole.
+void TFileDialog::ShowName(const QString& name) {
+  selectFile(name);
+  const QFileInfo given(name);
+  if (given.isRelative() || given.absolutePath() == directory().absolutePath()) return;
+  if (auto* nameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+    nameEdit->setText(name);
+  }
 }
 
 std::optional<std::string> TFileDialog::Run() {

@@ -24,6 +24,7 @@ class TFileDialog : public QFileDialog {
  private:
   // Those name filters show executable files only.
   void ShowProgramsUnder(const QStringList& programFilters);
+  void ShowName(const QString& name);
   QString ChosenPath() const;
 
   const TFileDialogRequest& request_;

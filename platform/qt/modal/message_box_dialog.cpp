@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "box_font.h"
 #include "modal_texts.h"
+#include "platform/qt/window_host.h"
 #include "platform/windows_types.h"
 #include "qt_text.h"
 
@@ -33,6 +35,7 @@ TMessageBoxDialog::TMessageBoxDialog(QWidget* parent, std::string_view text,
                                      std::string_view caption, unsigned type,
                                      std::function<void()> onHelp)
     : QMessageBox(parent), onHelp_(std::move(onHelp)) {
+  setFont(BoxFont());
   setTextFormat(Qt::PlainText);
   setText(QtText(text));
   setWindowTitle(QtText(caption));
@@ -104,6 +107,13 @@ void TMessageBoxDialog::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (escapeAnswer_) Answer(escapeAnswer_);
+}
+
+// Qt has centred the box on its owner as Qt knows the owner's place; a move
+// of the owner not yet confirmed counts already.
+void TMessageBoxDialog::showEvent(QShowEvent* event) {
+  QMessageBox::showEvent(event);
+  if (const QPoint lag = PendingMoveOffset(parentWidget()); !lag.isNull()) move(pos() + lag);
 }
 
 void TMessageBoxDialog::closeEvent(QCloseEvent* event) {

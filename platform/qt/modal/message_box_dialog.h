@@ -22,6 +22,7 @@ class TMessageBoxDialog : public QMessageBox {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -112,14 +112,18 @@ bool TClipGuard::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // An event outside the rectangle is delivered as if it had happened at the
-// nearest point inside, and the pointer is moved there.
+// nearest point inside, and the pointer is moved there. Qt rounds the global
+// position on its way to the widget; the position in the window keeps the
+// device pixel's fraction.
 bool TClipGuard::ClampMouse(QWidget* receiver, const QMouseEvent& event) {
-  const QPoint global = PixelAt(event.globalPosition());
-  const QPoint inside = ClampInto(pixels_, global);
-  if (inside == global) return false;
+  const QPoint pixel = PixelAt(receiver->window()->mapToGlobal(event.scenePosition()));
+  const QPoint inside = ClampInto(pixels_, pixel);
+  if (inside == pixel) return false;
   QCursor::setPos(inside);
-  QMouseEvent clamped(event.type(), receiver->mapFromGlobal(QPointF(inside)), QPointF(inside),
-                      event.button(), event.buttons(), event.modifiers(), event.pointingDevice());
+  const QPointF global(inside);
+  QMouseEvent clamped(event.type(), receiver->mapFromGlobal(global),
+                      receiver->window()->mapFromGlobal(global), global, event.button(),
+                      event.buttons(), event.modifiers(), event.pointingDevice());
   QCoreApplication::sendEvent(receiver, &clamped);
   return true;
 }

@@ -6,6 +6,7 @@
 // print queue. A PDF file is written beside the old one and takes its place
 // only when it is whole.
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -57,17 +58,24 @@ void KeepEventsGoing() {
   QCoreApplication::processEvents();
 }
 
-std::optional<std::string> AskForPdfFile(const TWindow* parent, const TPrintout& printout) {
+// The documents folder of the desktop's user folders, or the home folder
+// when that folder is not there.
+QString DocumentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+std::string HostBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+std::optional<std::string> AskForPdfFile(const TWindow* parent, const std::string& fileName) {
   TFileDialogRequest request;
   request.owner = HandleOf(parent);
   request.forOpen = false;
   request.filter = {{std::string(printing_texts::kPdfFilter), "*.pdf"}};
   request.defaultExtension = "*.pdf";
   request.title = printing_texts::kPdfDialogTitle;
-  request.fileName = Cp932ToUtf8(printout.GetTitle()) + ".pdf";
-  request.initialFolder =
-      QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-          .toStdString();
+  request.fileName = fileName;
+  request.initialFolder = HostBytes(DocumentsFolder());
   request.flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
   return ModalSeam().FileDialog(request);
 }
@@ -196,10 +204,13 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
   }
   ResolveDefaultPrinter();
   PreparePageRange(printout);
+  const std::string fileName =
+      pdfFileName_.empty() ? Cp932ToUtf8(printout.GetTitle()) + ".pdf" : pdfFileName_;
+  data_.proposedFile = HostBytes(DocumentsFolder() + '/' + QString::fromStdString(fileName));
   if (prompt && TPrintDialog(parent, data_).Execute() != IDOK) return false;
   TJobTarget target{data_, std::exchange(data_.outputFile, {})};
   if (!HasPrinter() && target.file.empty()) {
-    std::optional<std::string> file = AskForPdfFile(parent, printout);
+    std::optional<std::string> file = AskForPdfFile(parent, fileName);
     if (!file) return false;
     target.file = std::move(*file);
   }

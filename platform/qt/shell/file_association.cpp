@@ -58,7 +58,21 @@ QByteArray DesktopEntry(const std::string& quotedProgram) {
          "\nMimeType=" + kLevelFileMimeType + ";\nTerminal=false\nNoDisplay=true\n";
 }
 
+// xdg-mime's own writer starts a new list with a blank line before the
+// section; given the section, it puts the default under it. A list that
+// cannot be started here is left to xdg-mime.
+void StartMimeAppsList() {
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  if (config.isEmpty()) return;
+  const QString list = config + QStringLiteral("/mimeapps.list");
+  const QFileInfo existing(list);
+  if (!existing.exists() || (existing.isFile() && existing.size() == 0)) {
+    WriteFile(list, "[Default Applications]\n");
+  }
+}
+
 bool MakeDefaultOpener(const char* entryName) {
+  StartMimeAppsList();
   return Run(QStringLiteral("xdg-mime"),
              {QStringLiteral("default"), entryName, kLevelFileMimeType});
 }

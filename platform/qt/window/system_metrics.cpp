@@ -54,4 +54,11 @@ std::vector<TRect> ScreenRects() {
   return rects;
 }
 
+TRect WorkAreaOf(HWND window) {
+  const QScreen* screen = ScreenOf(window);
+  if (!screen) return {};
+  const QRect area = screen->availableGeometry();
+  return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+}
+
 }  // namespace win

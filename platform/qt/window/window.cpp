@@ -210,7 +210,7 @@ bool TWindow::SetWindowPos(HWND insertAfter, int x, int y, int w, int h, unsigne
   }
   if (!(flags & SWP_NOMOVE)) {
     const int parentMenu = widget->isWindow() || !parent_ ? 0 : parent_->MenuBarHeight();
-    widget->move(x, y + parentMenu);
+    widget->MoveTo(QPoint(x, y + parentMenu));
   }
   if (!(flags & SWP_NOZORDER) && !insertAfter) widget->raise();
   if (!(flags & SWP_NOACTIVATE) && widget->isVisible()) widget->activateWindow();

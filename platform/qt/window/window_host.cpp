@@ -41,6 +41,15 @@ QPoint PixelAt(QPointF position) {
   return {static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))};
 }
 
+// The display may still have the window at its old place even where Qt
+// already has the new one: the client area's place is asked of the display.
+QPoint PendingMoveOffset(const QWidget* window) {
+  const auto* widget = qobject_cast<const TWindowWidget*>(window);
+  if (!widget || !widget->isWindow() || !widget->MovePending()) return {};
+  const QPoint frame = widget->geometry().topLeft() - widget->pos();
+  return widget->WindowPos() + frame - widget->mapToGlobal(QPoint(0, 0));
+}
+
 TWindow* WindowFromHwnd(HWND window) {
   TWindowWidget* widget = TWindowWidget::Live(window);
   return widget ? widget->Owner() : nullptr;

@@ -82,6 +82,15 @@ class TDepthGuard {
   int& depth_;
 };
 
+// The logical pixel under the pointer in the widget. Qt rounds position()
+// to whole logical pixels on its way from the window to the widget, which at
+// a device scale above 1 moves the second half of a pixel into the next; the
+// position in the window keeps the device pixel's fraction.
+QPoint PointerPixelIn(const QWidget& widget, const QMouseEvent& event) {
+  const QPoint offset = widget.isWindow() ? QPoint() : widget.mapTo(widget.window(), QPoint());
+  return PixelAt(event.scenePosition()) - offset;
+}
+
 }  // namespace
 
 void FlushAllWindows() { TWindowWidget::ShowAllSurfacesNow(); }
@@ -288,7 +297,15 @@ void TWindowWidget::resizeEvent(QResizeEvent*) {
   ReportPosition();
 }
 
-void TWindowWidget::moveEvent(QMoveEvent*) { ReportPosition(); }
+void TWindowWidget::MoveTo(QPoint to) {
+  if (isWindow() && isVisible()) pendingMove_.Expect(to, pos());
+  move(to);
+}
+
+void TWindowWidget::moveEvent(QMoveEvent*) {
+  pendingMove_.Report(pos());
+  ReportPosition();
+}
 
 void TWindowWidget::showEvent(QShowEvent*) {
   if (!invalid_.isEmpty()) QueuePaint();
@@ -302,7 +319,7 @@ void TWindowWidget::closeEvent(QCloseEvent* event) {
 
 void TWindowWidget::SendMouse(unsigned message, const QMouseEvent& event) {
   if (message == 0) return;
-  const QPoint point = PixelAt(event.position()) - QPoint(0, MenuBarHeight());
+  const QPoint point = PointerPixelIn(*this, event) - QPoint(0, MenuBarHeight());
   Send(message, KeyFlags(event), MakePointParam(point.x(), point.y()));
 }
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <map>
 
+#include "pending_move.h"
 #include "platform/messages.h"
 
 class QTimer;
@@ -47,6 +48,12 @@ class TWindowWidget : public QWidget {
 
   // Sends WM_WINDOWPOSCHANGED when the outer rectangle differs from the last one sent.
   void ReportPosition();
+  // Moves the window, remembering a shown top-level window's new place
+  // until the window manager confirms it.
+  void MoveTo(QPoint to);
+  // Where the window is, as Windows would say right after a move.
+  QPoint WindowPos() const { return pendingMove_.Where(pos()); }
+  bool MovePending() const { return pendingMove_.Pending(); }
 
  protected:
   bool event(QEvent* event) override;
@@ -81,6 +88,7 @@ class TWindowWidget : public QWidget {
   int eventDepth_ = 0;
   QPointer<QWidget> menuBar_;
   std::map<unsigned, QTimer*> timers_;
+  TPendingMove pendingMove_;
   WINDOWPOS lastReported_{};
   bool reported_ = false;
 };

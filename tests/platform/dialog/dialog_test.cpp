@@ -307,7 +307,9 @@ TEST(Dialog, ATemplateIsFoundByItsRegisteredName) {
   EXPECT_FALSE(unknown.IsWindow());
 }
 
-TEST(DialogOwner, AnOwnerWithAWindowOwnsTheDialogAndCentresIt) {
+// Centred in the work area of the owner's screen, not over the owner, which
+// lies away from the screen's centre.
+TEST(DialogOwner, AnOwnerWithAWindowOwnsTheDialogCentredInItsScreensWorkArea) {
   win::TFrameWindow owner(nullptr, "owner");
   owner.Attr.x = 100;
   owner.Attr.y = 80;
@@ -323,8 +325,10 @@ TEST(DialogOwner, AnOwnerWithAWindowOwnsTheDialogAndCentresIt) {
     EXPECT_EQ(widget->parentWidget(), ToWidget(owner.GetHandle()));
     EXPECT_EQ(widget->windowModality(), Qt::WindowModal);
     const win::TRect outer = dialog.GetWindowRect();
-    EXPECT_EQ(outer.left, 100 + (500 - outer.Width()) / 2);
-    EXPECT_EQ(outer.top, 80 + (400 - outer.Height()) / 2);
+    const win::TRect area = win::WorkAreaOf(owner.GetHandle());
+    ASSERT_NE(area.left + area.Width() / 2, 100 + 500 / 2);
+    EXPECT_EQ(outer.left, area.left + (area.Width() - outer.Width()) / 2);
+    EXPECT_EQ(outer.top, area.top + (area.Height() - outer.Height()) / 2);
     dialog.EndDialog(win::IDOK);
   });
   EXPECT_EQ(script.Execute(), win::IDOK);

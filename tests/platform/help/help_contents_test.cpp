@@ -5,9 +5,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include "help_folder.h"
+#include "platform/qt/help/help_browser.h"
+#include "url_catcher.h"
 
 namespace win::test {
 namespace {
@@ -66,6 +70,54 @@ TEST(HelpContentsTest, BuildCopiesThePagesBesideTheProgram) {
         << name.toStdString();
     EXPECT_EQ(copy.readAll(), original.readAll()) << name.toStdString();
   }
+}
+
+// The contents link the Japanese user guide, which the build and the
+// install put into the help folder; the help window shows it with its
+// pictures.
+TEST(HelpContentsTest, LinksTheJapaneseGuideThatTheHelpWindowShows) {
+  const QDir source(SourcePagesFolder());
+  QStringList guides;
+  for (const QString& link :
+       AttributeValues(source.filePath(QStringLiteral("index.html")), QStringLiteral("href"))) {
+    if (link.endsWith(QStringLiteral(".md"))) guides << link;
+  }
+  ASSERT_EQ(guides, QStringList{QStringLiteral("guide/user-guide.ja.md")});
+  const QDir help(QCoreApplication::applicationDirPath() + QStringLiteral("/dazezed.HLP"));
+  const QString guide = QDir::cleanPath(help.filePath(guides.front()));
+  ASSERT_TRUE(QFile::exists(guide)) << guide.toStdString();
+
+  THelpBrowser browser;
+  browser.setSource(QUrl::fromLocalFile(guide));
+  EXPECT_TRUE(browser.toPlainText().startsWith(QString::fromUtf8("利用者ガイド")));
+  const QString firstPicture = QStringLiteral("images/save-as-dialog.png");
+  EXPECT_TRUE(browser.toHtml().contains(firstPicture));
+  EXPECT_TRUE(QFile::exists(QFileInfo(guide).dir().filePath(firstPicture)));
+}
+
+// The page on the sheet's layout links both templates where the program's
+// folder holds them, beside the help folder; following such a link hands the
+// file to the desktop's opener and leaves the page as it was.
+TEST(HelpContentsTest, TemplateLinksOpenTheTemplatesWithTheDesktop) {
+  const QDir source(SourcePagesFolder());
+  const QString page = source.filePath(QStringLiteral("context_7.html"));
+  QStringList templates;
+  for (const QString& link : AttributeValues(page, QStringLiteral("href"))) {
+    if (link.startsWith(QStringLiteral("../templates/"))) templates << link;
+  }
+  ASSERT_EQ(templates.size(), 2);
+  const QDir help(QStringLiteral(DAZEZED_PROGRAM_DIR "/dazezed.HLP"));
+  for (const QString& link : templates) {
+    EXPECT_TRUE(QFile::exists(help.filePath(link))) << link.toStdString();
+  }
+
+  TUrlCatcher opener({QStringLiteral("file")});
+  THelpBrowser browser;
+  browser.setSource(QUrl::fromLocalFile(page));
+  const QUrl book = QUrl::fromLocalFile(QDir::cleanPath(help.filePath(templates.front())));
+  browser.setSource(book);
+  EXPECT_EQ(opener.urls, QList<QUrl>{book});
+  EXPECT_EQ(browser.source(), QUrl::fromLocalFile(page));
 }
 
 }  // namespace

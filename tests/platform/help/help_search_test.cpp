@@ -29,7 +29,7 @@ TEST(HelpSearchTest, FindsTopicsByTheWordsOfTheirTitleAndText) {
       {"テキストのインポート", {p8}},    // pasting the result back
       {"入門", {p4}},                    // title; the contents page is not a topic
       {"人数分布ウィンドウ", {p4, p6}},  // two pages, in context order
-      {"Ctrl+V", {p2, p4}},
+      {"Ctrl+V", {p2, p4, p8}},
       {"ｃｔｒｌ＋ｃ", {p3, p4}},       // full-width and upper case fold
       {"境目　保存", {p3, p4}},         // every word, full-width space between
       {"境目 クリップボードが空", {}},  // the words are on different pages

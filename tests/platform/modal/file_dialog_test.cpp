@@ -141,6 +141,23 @@ TEST_F(RealFileDialog, OpenReturnsThePreselectedFileAsHostBytes) {
   EXPECT_EQ(TQtModalSeam().FileDialog(request), request.fileName);
 }
 
+// The name field holds the given path itself when its folder cannot be
+// shown, so no part of it is lost: not even the leading "/".
+TEST_F(RealFileDialog, ANameInAMissingFolderIsShownWhole) {
+  for (const std::string& path : {Folder() + "/missing/calc", std::string("/nonexistent/calc")}) {
+    TFileDialogRequest request = ProgramRequest();
+    request.initialFolder = path.substr(0, path.rfind('/') + 1);
+    request.fileName = path;
+    QString shown;
+    WhenDialogOpens([&shown](QFileDialog& dialog) {
+      if (const auto* field = dialog.findChild<QLineEdit*>("fileNameEdit")) shown = field->text();
+      dialog.reject();
+    });
+    EXPECT_EQ(TQtModalSeam().FileDialog(request), std::nullopt);
+    EXPECT_EQ(shown.toStdString(), path);
+  }
+}
+
 TEST_F(RealFileDialog, CancelAnswersNothing) {
   WhenDialogOpens([](QFileDialog& dialog) { dialog.reject(); });
   EXPECT_EQ(TQtModalSeam().FileDialog(LevelFileRequest(true)), std::nullopt);

@@ -118,6 +118,22 @@ TEST_F(InstalledLauncherTest, InstalledProgramMakesTheLauncherTheOpenerAndWrites
   EXPECT_EQ(VisibleEntries(DataFolders()), QStringList{"dazezed.desktop"});
 }
 
+// A first run's list starts with its section, without a blank line before
+// it; a list the user has keeps what it holds.
+TEST_F(InstalledLauncherTest, TheFirstDefaultStartsTheListWithItsSection) {
+  const QString list = xdg_.ConfigHome() + "/mimeapps.list";
+  ASSERT_TRUE(RegisterInstalledAssociation());
+  EXPECT_EQ(Contents(list).toStdString(),
+            "[Default Applications]\napplication/x-dazezed-define=dazezed.desktop\n");
+
+  ASSERT_TRUE(test::WriteTextFile(list, "[Added Associations]\ntext/plain=editor.desktop\n"));
+  ASSERT_TRUE(RegisterInstalledAssociation());
+  const QByteArray kept = Contents(list);
+  EXPECT_TRUE(kept.startsWith("[Added Associations]\ntext/plain=editor.desktop\n"))
+      << kept.toStdString();
+  EXPECT_TRUE(kept.contains("\napplication/x-dazezed-define=dazezed.desktop\n"));
+}
+
 TEST_F(InstalledLauncherTest, ProgramFromItsFolderNeverShadowsTheLauncher) {
   ASSERT_TRUE(RegisterFileAssociation("/opt/dazezed/dazezed", icon_));
   EXPECT_FALSE(QFileInfo::exists(Data("applications/dazezed.desktop")));

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QMouseEvent>
+#include <QWindow>
 #include <QtCore/QCoreApplication>
 #include <optional>
 #include <set>
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "case_names.h"
+#include "platform/cursor_clip.h"
 #include "platform/dc.h"
+#include "platform/pointer.h"
 #include "platform/qt/bitmap_data.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/qt/window_host.h"
@@ -284,6 +287,43 @@ TEST_P(DeviceScalePointer, APressLandsInTheLogicalPixelItsDevicePixelBelongsTo) 
   QCoreApplication::sendEvent(widget, &press);
   ASSERT_TRUE(window.pressed);
   EXPECT_EQ(*window.pressed, GetParam().logical);
+}
+
+// The same press as the display delivers it: to the window's QWindow, whose
+// own delivery passes it on to the widget.
+TEST_P(DeviceScalePointer, APressFromTheDisplayLandsInThePixelItsDevicePixelBelongsTo) {
+  QWidget* widget = ToWidget(window.GetHandle());
+  const QPointF at = GetParam().at + QPointF(0, window.MenuBarHeight());
+  QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget->windowHandle(), &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget->windowHandle(), &release);
+  ASSERT_TRUE(window.pressed);
+  EXPECT_EQ(*window.pressed, GetParam().logical);
+}
+
+// While the pointer is confined to a row, the second device pixel of the
+// row's last logical pixel is still that pixel: the press is taken there and
+// the pointer is not moved back into the row.
+TEST_F(DeviceScaleSurface, TheSecondHalfOfAConfinedRowsLastPixelIsThatPixel) {
+  QWidget* widget = ToWidget(window.GetHandle());
+  win::TPoint origin{0, 0};
+  window.ClientToScreen(origin);
+  const win::TRect row(origin.x + 5, origin.y + 40, origin.x + 150, origin.y + 40);
+  win::SetCursorPos(origin.x + 100, origin.y + 40);
+  ASSERT_TRUE(win::ClipCursor(&row));
+  const QPointF at = QPointF(149.5, 40.5 + window.MenuBarHeight());
+  QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget->windowHandle(), &press);
+  win::TPoint pointer;
+  win::GetCursorPos(pointer);
+  win::ReleaseCursorClip();
+  ASSERT_TRUE(window.pressed);
+  EXPECT_EQ(*window.pressed, (win::TPoint{149, 40}));
+  EXPECT_EQ(pointer, (win::TPoint{origin.x + 100, origin.y + 40})) << "the pointer was moved";
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, DeviceScalePointer, testing::ValuesIn(kPointerCases),
