@@ -80,6 +80,17 @@ TEST(CompanionFiles, TextEndsAtItsFirstNul) {
   EXPECT_EQ(run.out, kResultCp932);
 }
 
+// A spreadsheet file is binary: its NULs are part of it.
+TEST(CompanionFiles, ASpreadsheetFileIsReadWholeNulsAndAll) {
+  TScratchFolder folder;
+  const std::string zip = std::string("PK\x03\x04\0\0", 6) + std::string(3u << 20, '\0') + "end";
+  ASSERT_TRUE(PutFile(folder / "book.xlsx", zip));
+  std::string error;
+  EXPECT_EQ(ReadFileBytes(folder / "book.xlsx", error), zip);
+  std::istringstream stream(zip);
+  EXPECT_EQ(ReadStreamBytes(stream), zip);
+}
+
 // Through a pipe, as standard input: with the writer still there, a reader
 // that went on past the NUL would wait for more and be ended by the deadline.
 TEST(CompanionFiles, PipedTextEndsAtItsFirstNul) {

@@ -11,32 +11,59 @@
 #include <vector>
 
 #include "platform/regular_file_reader.h"
+#include "spreadsheet_sheet.h"
 
 namespace {
 
 constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
 
-// Appends up to `count` bytes of `fd` to `bytes` through `block`, and stops
-// at the first NUL: the text ends there, as CF_TEXT does, so nothing after it
-// is read or kept. False on a read error; `ended` once the text is whole.
-bool ReadMore(int fd, std::string& bytes, std::vector<char>& block, std::size_t count,
-              bool& ended) {
-  ended = false;
-  while (count > 0) {
-    const ssize_t got = read(fd, block.data(), std::min(count, block.size()));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
-    const std::string_view text(block.data(), static_cast<std::size_t>(got));
-    const std::size_t zero = text.find('\0');
-    bytes.append(text.substr(0, zero));
-    if (got == 0 || zero != std::string_view::npos) {
-      ended = true;
-      return true;
+// Enough of the input's start to tell a spreadsheet file by its magic.
+constexpr std::size_t kMagicBytes = 8;
+
+// An input read block by block. A spreadsheet file is binary and read whole;
+// any other input is text, which ends at its first NUL as CF_TEXT does, so
+// nothing after the NUL is read or kept.
+struct TInputRead {
+  std::string bytes;
+  bool ended = false;
+  bool binary = false;
+  bool told = false;  // whether `binary` is known yet
+
+  // Takes the next `size` bytes (none at the end of the input) and cuts the
+  // text at its first NUL.
+  void Take(const char* data, std::size_t size) {
+    const std::size_t from = bytes.size();
+    bytes.append(data, size);
+    if (!told && bytes.size() < kMagicBytes && size > 0) return;
+    if (!told) {
+      told = true;
+      binary = LooksLikeSpreadsheet(bytes);
+      if (!binary) CutAtNul(0);
+    } else if (!binary) {
+      CutAtNul(from);
     }
-    count -= static_cast<std::size_t>(got);
+    ended = ended || size == 0;
   }
-  return true;
-}
+
+  void CutAtNul(std::size_t from) {
+    const std::size_t zero = bytes.find('\0', from);
+    if (zero == std::string::npos) return;
+    bytes.resize(zero);
+    ended = true;
+  }
+
+  // Reads up to `count` bytes of `fd` through `block`. False on a read error.
+  bool More(int fd, std::vector<char>& block, std::size_t count) {
+    while (count > 0 && !ended) {
+      const ssize_t got = read(fd, block.data(), std::min(count, block.size()));
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) return false;
+      Take(block.data(), static_cast<std::size_t>(got));
+      count -= static_cast<std::size_t>(got);
+    }
+    return true;
+  }
+};
 
 std::nullopt_t Failed(std::string& error) {
   error = std::strerror(errno);
@@ -46,24 +73,23 @@ std::nullopt_t Failed(std::string& error) {
 }  // namespace
 
 std::optional<std::string> ReadDescriptorBytes(int fd, std::string& error) {
-  std::string bytes;
   std::size_t sized = 0;
   struct stat status {};
   if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
     const off_t at = lseek(fd, 0, SEEK_CUR);
     if (at >= 0 && at < status.st_size) sized = static_cast<std::size_t>(status.st_size - at);
   }
-  // Reserved only: pages are touched as blocks arrive, so a file that ends
+  // Reserved only: pages are touched as blocks arrive, so a text that ends
   // early at a NUL costs no more than the bytes before it.
-  bytes.reserve(sized);
+  TInputRead input;
+  input.bytes.reserve(sized);
   std::vector<char> block(kBlockBytes);
-  bool ended = false;
-  if (sized > 0 && !ReadMore(fd, bytes, block, sized, ended)) return Failed(error);
+  if (sized > 0 && !input.More(fd, block, sized)) return Failed(error);
   // A pipe, or a file that grew.
-  while (!ended) {
-    if (!ReadMore(fd, bytes, block, kBlockBytes, ended)) return Failed(error);
+  while (!input.ended) {
+    if (!input.More(fd, block, kBlockBytes)) return Failed(error);
   }
-  return bytes;
+  return std::move(input.bytes);
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path, std::string& error) {
@@ -79,13 +105,11 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::string& e
 }
 
 std::string ReadStreamBytes(std::istream& in) {
-  std::string bytes;
+  TInputRead input;
   std::vector<char> block(kBlockBytes);
-  while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0) {
-    const std::string_view got(block.data(), static_cast<std::size_t>(in.gcount()));
-    const std::size_t zero = got.find('\0');
-    bytes.append(got.substr(0, zero));
-    if (zero != std::string_view::npos) break;
+  while (!input.ended) {
+    in.read(block.data(), static_cast<std::streamsize>(block.size()));
+    input.Take(block.data(), static_cast<std::size_t>(in.gcount()));
   }
-  return bytes;
+  return std::move(input.bytes);
 }
