@@ -1,5 +1,6 @@
 // A program that uses the desktop clipboard on a real X display, for the
 // end-to-end tests: `copy-and-quit KEEPER` copies a result text and ends;
+// `copy-and-serve` copies it, prints "ready" and serves it until killed;
 // `viewer` checks the notifications of its own writes, prints "ready", and
 // reports the next change another program makes; `read` prints the text on
 // the clipboard as UTF-8 and ends with 0, 1 when there is none, 3 when the
@@ -40,6 +41,14 @@ int CopyAndQuit(const char* keeper) {
     Copy(port, kResultText);
     QCoreApplication::quit();
   });
+  return QCoreApplication::exec();
+}
+
+int CopyAndServe() {
+  TQtClipboard port;
+  Copy(port, kResultText);
+  std::printf("ready\n");
+  std::fflush(stdout);
   return QCoreApplication::exec();
 }
 
@@ -95,8 +104,10 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QStringList args = QCoreApplication::arguments();
   if (args.size() == 3 && args[1] == "copy-and-quit") return CopyAndQuit(argv[2]);
+  if (args.size() == 2 && args[1] == "copy-and-serve") return CopyAndServe();
   if (args.size() == 2 && args[1] == "viewer") return Viewer();
   if (args.size() == 2 && args[1] == "read") return Read();
-  std::fprintf(stderr, "usage: clipboard_x11_probe copy-and-quit KEEPER | viewer | read\n");
+  std::fprintf(
+      stderr, "usage: clipboard_x11_probe copy-and-quit KEEPER | copy-and-serve | viewer | read\n");
   return 64;
 }

@@ -10,6 +10,7 @@
 #include <list>
 
 #include "owner_pattern.h"
+#include "platform/rich_table.h"
 #include "x_selection_transfer.h"
 
 namespace {
@@ -79,8 +80,10 @@ class X11Clipboard : public ::testing::Test {
     return owner;
   }
 
-  QByteArray Paste() {
-    QProcess& xclip = Start("xclip", {"-o", "-selection", "clipboard"});
+  QByteArray Paste(const QString& target = {}) {
+    QStringList args{"-o", "-selection", "clipboard"};
+    if (!target.isEmpty()) args << "-t" << target;
+    QProcess& xclip = Start("xclip", args);
     xclip.waitForFinished(kWaitMs);
     return xclip.readAllStandardOutput();
   }
@@ -96,6 +99,21 @@ TEST_F(X11Clipboard, CopiedTextOutlivesTheProgram) {
   ASSERT_TRUE(program.waitForFinished(kWaitMs));
   ASSERT_EQ(program.exitCode(), 0);
   EXPECT_EQ(Paste().toStdString(), "\n素点合計\t評価\n1組\t5\n");
+}
+
+// Copied text with TABs is offered as RTF and HTML tables too, which
+// spreadsheets paste into cells; the text itself is as it was.
+TEST_F(X11Clipboard, CopiedTableTextIsAlsoOfferedAsRtfAndHtmlTables) {
+  QProcess& program = Start(DAZEZED_CLIPBOARD_PROBE, {"copy-and-serve"});
+  ASSERT_TRUE(program.waitForReadyRead(kWaitMs));
+  ASSERT_EQ(program.readLine(), "ready\n");
+  const std::string text = "\n素点合計\t評価\n1組\t5\n";
+  EXPECT_EQ(Paste().toStdString(), text);
+  const QByteArray targets = Paste("TARGETS");
+  EXPECT_TRUE(targets.contains("text/rtf")) << targets.toStdString();
+  EXPECT_TRUE(targets.contains("text/html")) << targets.toStdString();
+  EXPECT_EQ(Paste("text/rtf").toStdString(), win::RtfTableFromText(text));
+  EXPECT_EQ(Paste("text/html").toStdString(), win::HtmlTableFromText(text));
 }
 
 TEST_F(X11Clipboard, KeeperLeavesWhenAnotherProgramTakesTheClipboard) {
