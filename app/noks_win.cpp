@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/second_start.h"
 #include "app/settings_file.h"
 #include "app/settings_store.h"
 #include "app/window_placement.h"
@@ -53,6 +54,10 @@ TNoksWin::TNoksWin(const TNoksWinStart& start)
     : win::TFrameWindow(nullptr, core_texts::kProgramTitle),
       start_(start),
       files_(ProgramFilesFor(start.programPath)) {
+  // A file manager may start the program in the file's folder with a bare
+  // name; the path is stored and offered later, so it is made whole now.
+  if (start_.commandLineArgument)
+    start_.commandLineArgument = AbsoluteArgumentPath(*start_.commandLineArgument);
   titleX = (win::GetSystemMetrics(win::SM_CXSCREEN) - kTitleWidth) / 2;
   titleY = (win::GetSystemMetrics(win::SM_CYSCREEN) - kTitleHeight) / 2 -
            win::GetSystemMetrics(win::SM_CYCAPTION);

@@ -5,12 +5,14 @@
 // before it leaves nothing behind, neither a half PDF file nor a job in the
 // print queue. A PDF file is written beside the old one and takes its place
 // only when it is whole.
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QWidget>
+
 #include <algorithm>
 #include <climits>
 #include <memory>
@@ -26,6 +28,7 @@
 #include "platform/printout.h"
 #include "platform/qt/dc_device.h"
 #include "platform/qt/hwnd_cast.h"
+#include "platform/regular_file_reader.h"
 #include "platform/window.h"
 #include "printing_format.h"
 #include "printing_module_loader.h"
@@ -36,11 +39,17 @@ namespace {
 
 // A PDF writer that could not write all of its file (a full disk) still
 // says it ended well: a finished PDF ends with its end-of-file mark.
+// Only a regular file is looked at: a device or a FIFO holds no document.
 bool IsWholePdf(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() < 6) return false;
-  file.seek(std::max<qint64>(0, file.size() - 32));
-  return file.read(32).contains("%%EOF");
+  TFileReadStatus status = TFileReadStatus::kCannotOpen;
+  const int fd = OpenRegularFile(QFile::encodeName(path).toStdString(), status);
+  if (fd < 0) return false;
+  QFile file;
+  const bool whole = file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) &&
+                     file.size() >= 6 && file.seek(std::max<qint64>(0, file.size() - 32)) &&
+                     file.read(32).contains("%%EOF");
+  if (!file.isOpen()) close(fd);
+  return whole;
 }
 
 // What was written of a failed job is no document; only a file of our own

@@ -9,6 +9,7 @@
 
 #include "desktop_entry_exec.h"
 #include "platform/encoding.h"
+#include "platform/regular_file_reader.h"
 
 namespace win {
 namespace {
@@ -77,12 +78,17 @@ bool MakeDefaultOpener(const char* entryName) {
              {QStringLiteral("default"), entryName, kLevelFileMimeType});
 }
 
+// A desktop entry holds a few short lines; one that is no regular file, or
+// larger than any entry, counts as none.
+constexpr std::size_t kDesktopEntryCap = std::size_t{64} << 10;
+
 std::optional<std::string> ExecValue(const QString& entryPath) {
-  QFile entry(entryPath);
-  if (!entry.open(QIODevice::ReadOnly)) return std::nullopt;
-  while (!entry.atEnd()) {
-    const QByteArray line = entry.readLine().trimmed();
-    if (line.startsWith(kExecKey)) return line.mid(sizeof kExecKey - 1).toStdString();
+  const TFileRead entry =
+      ReadRegularFile(QFile::encodeName(entryPath).toStdString(), kDesktopEntryCap, false);
+  if (entry.status != TFileReadStatus::kOk) return std::nullopt;
+  for (const QByteArray& line : QByteArray::fromStdString(entry.bytes).split('\n')) {
+    const QByteArray trimmed = line.trimmed();
+    if (trimmed.startsWith(kExecKey)) return trimmed.mid(sizeof kExecKey - 1).toStdString();
   }
   return std::nullopt;
 }

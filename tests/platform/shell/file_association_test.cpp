@@ -3,6 +3,9 @@
 #include "platform/file_association.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,6 +13,7 @@
 #include <QFileInfo>
 
 #include "platform/shell.h"
+#include "special_files.h"
 #include "xdg_home.h"
 
 namespace win {
@@ -175,6 +179,23 @@ INSTANTIATE_TEST_SUITE_P(
                     TStaleCase{"ProgramNoLongerExecutable", "/program folder/dazezed", false,
                                true}),
     [](const testing::TestParamInfo<TStaleCase>& info) { return std::string(info.param.name); });
+
+// The entry is read at every start: one that is a FIFO used to hold the
+// start until someone wrote to it. Whatever stands there is no entry.
+TEST_F(FileAssociationTest, AnEntryThatIsNoRegularFileIsNone) {
+  const QString folder = xdg_.DataHome() + "/applications";
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const std::string entry = (folder + "/dazezed-uninstalled.desktop").toStdString();
+  for (const char* kind : {"fifo", "folder", "device", "socket"}) {
+    SCOPED_TRACE(kind);
+    int socketFd = -1;
+    ASSERT_TRUE(MakeSpecialFile(kind, entry, socketFd));
+    const int code = RunChecksInChildWithin(10, [] { EXPECT_FALSE(FileAssociationIsStale()); });
+    EXPECT_EQ(code, 0) << "(a negative code is the signal that ended the child)";
+    if (socketFd >= 0) close(socketFd);
+    std::filesystem::remove(entry);
+  }
+}
 
 }  // namespace
 }  // namespace win
