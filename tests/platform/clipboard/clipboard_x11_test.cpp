@@ -1,11 +1,20 @@
 // The clipboard on a real X display (Xvfb of its own, xclip as the other
 // program): text outlives the program that copied it, and the viewers hear
 // of other programs' changes but not of the display's echo of our own.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <chrono>
+#include <future>
 #include <list>
+#include <thread>
+
+#include "keeper_lock.h"
+#include "platform/qt/ipc/private_folder.h"
 
 namespace {
 
@@ -23,7 +32,8 @@ class X11Clipboard : public ::testing::Test {
     ASSERT_TRUE(xvfb_.waitForStarted());
     while (!xvfb_.canReadLine()) ASSERT_TRUE(xvfb_.waitForReadyRead(kWaitMs));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", ":" + QString(xvfb_.readLine()).trimmed());
+    display_ = ":" + QString(xvfb_.readLine()).trimmed();
+    environment.insert("DISPLAY", display_);
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment_ = environment;
   }
@@ -66,7 +76,24 @@ class X11Clipboard : public ::testing::Test {
     return xclip.readAllStandardOutput();
   }
 
+  // Whether the keeper of our display has ended (its lock is free) within
+  // the wait: a blocking flock wakes the moment the keeper's end releases it.
+  bool KeeperEnds() {
+    const std::string path = *win::InstanceFolder() + "/clipboard-keeper-" +
+                             win::KeeperDisplayKey(display_.toStdString()) + ".lock";
+    auto freed = std::make_shared<std::promise<bool>>();
+    std::future<bool> result = freed->get_future();
+    std::thread([path, freed] {
+      const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
+      freed->set_value(fd >= 0 && flock(fd, LOCK_EX) == 0);
+      if (fd >= 0) close(fd);
+    }).detach();
+    return result.wait_for(std::chrono::milliseconds(kWaitMs)) == std::future_status::ready &&
+           result.get();
+  }
+
   QProcess xvfb_;
+  QString display_;
   QProcessEnvironment environment_;
   std::list<QProcess> programs_;
 };
@@ -79,15 +106,11 @@ TEST_F(X11Clipboard, CopiedTextOutlivesTheProgram) {
 }
 
 TEST_F(X11Clipboard, KeeperLeavesWhenAnotherProgramTakesTheClipboard) {
-  QProcess& first = Put("成績\n");
-  QProcess& keeper = Start(DAZEZED_CLIPBOARD_KEEPER, {});
-  // xclip ends once the keeper has taken the clipboard from it.
-  ASSERT_TRUE(first.waitForFinished(kWaitMs));
-  EXPECT_EQ(Paste().toStdString(), "成績\n");
+  QProcess& program = Start(DAZEZED_CLIPBOARD_PROBE, {"copy-and-quit", DAZEZED_CLIPBOARD_KEEPER});
+  ASSERT_TRUE(program.waitForFinished(kWaitMs));
+  ASSERT_EQ(Paste().toStdString(), "\n素点合計\t評価\n1組\t5\n");
   Put("次\n");
-  ASSERT_TRUE(keeper.waitForFinished(kWaitMs));
-  // Only a normal end is checked: under LeakSanitizer a leak in libdbus sets the code.
-  EXPECT_EQ(keeper.exitStatus(), QProcess::NormalExit);
+  EXPECT_TRUE(KeeperEnds());
   EXPECT_EQ(Paste().toStdString(), "次\n");
 }
 
