@@ -105,11 +105,12 @@ bool WaitUntilTaken(QClipboard* clipboard) {
 bool HandOver(const QString& keeper, QClipboard* clipboard) {
   const std::optional<std::string> lockPath = KeeperLockPath();
   if (!lockPath) return false;
-  const TKeeperLock lock = AwaitLock(*lockPath, clipboard);
+  TKeeperLock lock = AwaitLock(*lockPath, clipboard);
   if (!lock.Held() || !clipboard->ownsClipboard()) return false;
   const QByteArray text = clipboard->mimeData()->text().toUtf8();
-  if (!StartKeeper(keeper.toStdString(), lock, std::string_view(text.data(), text.size()),
-                   OwnerWindow()))
+  // The keeper holds the lock from here on, we no longer.
+  if (!StartKeeper(keeper.toStdString(), std::move(lock),
+                   std::string_view(text.data(), text.size()), OwnerWindow()))
     return false;
   return WaitUntilTaken(clipboard);
 }

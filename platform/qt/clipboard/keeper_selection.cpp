@@ -120,9 +120,10 @@ void TKeeperSelection::Answer(const xcb_selection_request_event_t& request) {
 }
 
 bool TKeeperSelection::Supply(const xcb_selection_request_event_t& request, xcb_atom_t property) {
+  // A request stamped before our take is served as well: our text is the
+  // one the owner we took over from held, and a requestor's idea of the
+  // time may lag behind the display's.
   if (request.selection != clipboard_) return false;
-  // A request stamped before we took the clipboard asks for an older owner's.
-  if (request.time != XCB_CURRENT_TIME && request.time < taken_) return false;
   const xcb_atom_t target = request.target;
   const xcb_window_t to = request.requestor;
   if (target == targets_) {

@@ -76,12 +76,13 @@ TKeeperLock TKeeperLock::TryTake(const std::string& path) {
   return TKeeperLock(fd);
 }
 
-bool StartKeeper(const std::string& keeper, const TKeeperLock& lock, std::string_view utf8,
+bool StartKeeper(const std::string& keeper, TKeeperLock lock, std::string_view utf8,
                  unsigned long owner) {
   int ends[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
   bool started = Spawn(keeper, lock.Descriptor(), ends[1], owner);
   close(ends[1]);
+  lock = TKeeperLock();
   // The keeper reads the whole text before anything else; a keeper that
   // ended at once breaks the connection instead.
   if (started) started = SendAll(ends[0], utf8);
