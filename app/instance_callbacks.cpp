@@ -1,7 +1,7 @@
 #include "app/instance_callbacks.h"
 
 #include "app/noks_win.h"
-#include "platform/encoding.h"
+#include "app/sheet_outcome.h"
 
 namespace {
 
@@ -11,9 +11,7 @@ bool IsLive(const TNoksWin* window) { return window && window->IsWindow(); }
 // that shows no graph, the message the title screen reports, in UTF-8.
 win::TInstanceReply ReadClipboardAndReport(TNoksWin& window) {
   if (!window.PasteFlow()) return {win::kSheetNotRead, 0};
-  const TNoksData& data = *window.data;
-  if (data.dataPresent) return {win::kSheetTaken, data.importStatus};
-  return {win::kSheetRefused, data.importStatus, win::Cp932ToUtf8(ImportStatusMessage(data))};
+  return SheetOutcome(*window.data);
 }
 
 // Opens the file as a dropped one, then comes to the front; 1 when opened.

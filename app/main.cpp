@@ -14,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/program_path.h"
 #include "platform/single_instance.h"
+#include "platform/start_report.h"
 #include "platform/window.h"
 #include "platform/window_picture.h"
 
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
   TNoksWinStart start;
   start.programPath = ProgramPath(argv[0]);
   if (argc > 1) start.commandLineArgument = std::string(argv[1]);
+  // A companion that started us hears of the start-up import here.
+  start.reportStartImport = win::TakeStartReportChannel();
   if (HasNoDisplay()) return SavePictureWithoutDisplay(argc, argv, start);
   TNokusa app(argc, argv, start);
 
