@@ -3,7 +3,9 @@
 // per display and user: the keeper that runs holds a lock, and a new one is
 // started only once the lock is free, which it is as soon as the last keeper
 // has lost the clipboard (to us, among others) and ended. We wait until the
-// new keeper has taken the clipboard from us.
+// new keeper says it has taken the clipboard from us.
+#include <sys/socket.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <QClipboard>
@@ -13,6 +15,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdlib>
@@ -92,14 +95,18 @@ TKeeperLock AwaitLock(const std::string& path, QClipboard* clipboard) {
   return lock;
 }
 
-bool WaitUntilTaken(QClipboard* clipboard) {
+// The keeper's answer: one byte once it has taken the clipboard, the end of
+// the connection when it found a newer owner or could not reach the display.
+bool AwaitKeeper(int connection) {
   QEventLoop loop;
-  QObject::connect(clipboard, &QClipboard::dataChanged, &loop, [&] {
-    if (!clipboard->ownsClipboard()) loop.quit();
-  });
+  QSocketNotifier answered(connection, QSocketNotifier::Read);
+  QObject::connect(&answered, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
   QTimer::singleShot(kHandOverTimeoutMs, &loop, &QEventLoop::quit);
-  if (clipboard->ownsClipboard()) loop.exec();
-  return !clipboard->ownsClipboard();
+  loop.exec();
+  char answer = 0;
+  const bool taken = recv(connection, &answer, 1, MSG_DONTWAIT) == 1;
+  close(connection);
+  return taken;
 }
 
 bool HandOver(const QString& keeper, QClipboard* clipboard) {
@@ -109,10 +116,13 @@ bool HandOver(const QString& keeper, QClipboard* clipboard) {
   if (!lock.Held() || !clipboard->ownsClipboard()) return false;
   const QByteArray text = clipboard->mimeData()->text().toUtf8();
   // The keeper holds the lock from here on, we no longer.
-  if (!StartKeeper(keeper.toStdString(), std::move(lock),
-                   std::string_view(text.data(), text.size()), OwnerWindow()))
-    return false;
-  return WaitUntilTaken(clipboard);
+  const int connection = StartKeeper(keeper.toStdString(), std::move(lock),
+                                     std::string_view(text.data(), text.size()), OwnerWindow());
+  if (connection < 0 || !AwaitKeeper(connection)) return false;
+  // Hears of the loss while our own viewers are muted: the keeper's taking
+  // is no change of the clipboard's text.
+  QGuiApplication::sync();
+  return true;
 }
 
 }  // namespace

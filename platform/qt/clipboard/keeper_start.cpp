@@ -76,18 +76,20 @@ TKeeperLock TKeeperLock::TryTake(const std::string& path) {
   return TKeeperLock(fd);
 }
 
-bool StartKeeper(const std::string& keeper, TKeeperLock lock, std::string_view utf8,
-                 unsigned long owner) {
+int StartKeeper(const std::string& keeper, TKeeperLock lock, std::string_view utf8,
+                unsigned long owner) {
   int ends[2];
-  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
-  bool started = Spawn(keeper, lock.Descriptor(), ends[1], owner);
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return -1;
+  const bool started = Spawn(keeper, lock.Descriptor(), ends[1], owner);
   close(ends[1]);
   lock = TKeeperLock();
   // The keeper reads the whole text before anything else; a keeper that
   // ended at once breaks the connection instead.
-  if (started) started = SendAll(ends[0], utf8);
-  close(ends[0]);
-  return started;
+  if (!started || !SendAll(ends[0], utf8) || shutdown(ends[0], SHUT_WR) != 0) {
+    close(ends[0]);
+    return -1;
+  }
+  return ends[0];
 }
 
 }  // namespace win

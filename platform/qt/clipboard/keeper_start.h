@@ -29,9 +29,11 @@ class TKeeperLock {
 
 // Starts `keeper` detached (a session of its own, no stream of ours) with
 // the lock as its descriptor 3, `utf8` on its standard input and the
-// window `owner` that hands the clipboard over; false when it cannot start.
-// Our hold on the lock ends here, so that the keeper's end frees it.
-bool StartKeeper(const std::string& keeper, TKeeperLock lock, std::string_view utf8,
-                 unsigned long owner);
+// window `owner` that hands the clipboard over. Our hold on the lock ends
+// here, so that the keeper's end frees it. Gives the connection on which the
+// keeper answers (one byte once it has taken the clipboard, else the end),
+// or -1 when it cannot start.
+int StartKeeper(const std::string& keeper, TKeeperLock lock, std::string_view utf8,
+                unsigned long owner);
 
 }  // namespace win
