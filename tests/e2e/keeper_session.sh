@@ -104,7 +104,8 @@ clipboard_is newer || fail "a late keeper changed the clipboard to '$(clipboard)
 
 # A keeper ends when its display goes away.
 exec {other_fd}<> <(:)
-Xvfb -displayfd "$other_fd" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
+# -noreset: a reset when a probing client leaves would drop the keeper too.
+Xvfb -displayfd "$other_fd" -screen 0 640x480x24 -noreset -nolisten tcp >/dev/null 2>&1 &
 other_xvfb=$!
 read -r -t 20 -u "$other_fd" other
 DISPLAY=:$other "$keeper" 0 3<>"$(lock_of ":$other")" < <(printf 'kept\n') 2>/dev/null &
