@@ -1,9 +1,9 @@
 #include "app/instance_callbacks.h"
 
 #include "app/noks_win.h"
+#include "app/sheet_outcome.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_failure.h"
-#include "platform/encoding.h"
 
 namespace {
 
@@ -19,9 +19,7 @@ win::TInstanceReply ReadClipboardAndReport(TNoksWin& window) {
     win::ReportClipboardFailure(window.GetHandle());
     return {win::kClipboardNotRead, 0};
   }
-  const TNoksData& data = *window.data;
-  if (data.dataPresent) return {win::kSheetTaken, data.importStatus};
-  return {win::kSheetRefused, data.importStatus, win::Cp932ToUtf8(ImportStatusMessage(data))};
+  return SheetOutcome(*window.data);
 }
 
 // Opens the file as a dropped one (on the title screen after reading the

@@ -18,6 +18,7 @@
 #include "platform/encoding.h"
 #include "platform/program_path.h"
 #include "platform/single_instance.h"
+#include "platform/start_report.h"
 #include "platform/window.h"
 #include "platform/window_picture.h"
 
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
   TNoksWinStart start;
   start.programPath = ProgramPath(argv[0]);
   start.commandLineArgument = line.argument;
+  // A companion that started us hears of the start-up import here.
+  start.reportStartImport = win::TakeStartReportChannel();
   if (HasNoDisplay()) return SavePictureWithoutDisplay(argv, start);
   // Qt sees the program's name only: a level file's name is never one of
   // its options.

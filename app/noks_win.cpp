@@ -7,6 +7,7 @@
 #include "app/second_start.h"
 #include "app/settings_file.h"
 #include "app/settings_store.h"
+#include "app/sheet_outcome.h"
 #include "app/window_placement.h"
 #include "app_texts.h"
 #include "core/level_scale.h"
@@ -118,6 +119,7 @@ void TNoksWin::SetupWindow() {
     CreateSubWin();
   }
   if (!settingsRead && !start_.preview) win::WinHelp(GetHandle(), helpPath, win::HELP_CONTEXT, 4);
+  if (start_.reportStartImport) start_.reportStartImport(SheetOutcome(*data));
 }
 
 // Leaving the viewer chain needs the window, so it is done while the window

@@ -2,14 +2,22 @@
 // as the other program): text outlives the program that copied it, the
 // viewers hear of other programs' changes but not of the display's echo of
 // our own, and an owner that stops answering costs a read about a second.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <chrono>
+#include <future>
 #include <list>
+#include <thread>
 
+#include "keeper_lock.h"
 #include "owner_pattern.h"
+#include "platform/qt/ipc/private_folder.h"
 #include "platform/rich_table.h"
 #include "x_selection_transfer.h"
 
@@ -88,6 +96,22 @@ class X11Clipboard : public ::testing::Test {
     return xclip.readAllStandardOutput();
   }
 
+  // Whether the keeper of our display has ended (its lock is free) within
+  // the wait: a blocking flock wakes the moment the keeper's end releases it.
+  bool KeeperEnds() {
+    const std::string path = *win::InstanceFolder() + "/clipboard-keeper-" +
+                             win::KeeperDisplayKey(display_.toStdString()) + ".lock";
+    auto freed = std::make_shared<std::promise<bool>>();
+    std::future<bool> result = freed->get_future();
+    std::thread([path, freed] {
+      const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
+      freed->set_value(fd >= 0 && flock(fd, LOCK_EX) == 0);
+      if (fd >= 0) close(fd);
+    }).detach();
+    return result.wait_for(std::chrono::milliseconds(kWaitMs)) == std::future_status::ready &&
+           result.get();
+  }
+
   QProcess xvfb_;
   QString display_;
   QProcessEnvironment environment_;
@@ -117,15 +141,11 @@ TEST_F(X11Clipboard, CopiedTableTextIsAlsoOfferedAsRtfAndHtmlTables) {
 }
 
 TEST_F(X11Clipboard, KeeperLeavesWhenAnotherProgramTakesTheClipboard) {
-  QProcess& first = Put("成績\n");
-  QProcess& keeper = Start(DAZEZED_CLIPBOARD_KEEPER, {});
-  // xclip ends once the keeper has taken the clipboard from it.
-  ASSERT_TRUE(first.waitForFinished(kWaitMs));
-  EXPECT_EQ(Paste().toStdString(), "成績\n");
+  QProcess& program = Start(DAZEZED_CLIPBOARD_PROBE, {"copy-and-quit", DAZEZED_CLIPBOARD_KEEPER});
+  ASSERT_TRUE(program.waitForFinished(kWaitMs));
+  ASSERT_EQ(Paste().toStdString(), "\n素点合計\t評価\n1組\t5\n");
   Put("次\n");
-  ASSERT_TRUE(keeper.waitForFinished(kWaitMs));
-  // Only a normal end is checked: under LeakSanitizer a leak in libdbus sets the code.
-  EXPECT_EQ(keeper.exitStatus(), QProcess::NormalExit);
+  EXPECT_TRUE(KeeperEnds());
   EXPECT_EQ(Paste().toStdString(), "次\n");
 }
 
