@@ -197,8 +197,15 @@ void TNoksWin::CreateSubWin() {
   // own close check runs.
   delete subWin;
   subWin = new TNoksSubWin(this, DistributionCaption(data->levelCount, data->fullMark),
-                           data->upperBound, data->headcount, subWinX, subWinY, subWinTextWidth,
-                           subWinLineHeight, data->levelCount, data->rawTotalSum, data->classCount);
+                           {.upperBound = data->upperBound,
+                            .headcount = data->headcount,
+                            .levelCount = data->levelCount,
+                            .rawTotalSum = data->rawTotalSum,
+                            .classCount = data->classCount,
+                            .x = subWinX,
+                            .y = subWinY,
+                            .textWidth = subWinTextWidth,
+                            .lineHeight = subWinLineHeight});
   subWin->Create();
 }
 

@@ -1,6 +1,31 @@
 // The main window: owns the grade record for the whole run, holds every
 // preference of the settings file, and is the window a second start or the
 // companion program signals.
+//
+// Where the members live:
+//   noks_win.cpp             construction, SetupWindow, CleanupWindow, CanClose,
+//                            the Place* layouts, the distribution window,
+//                            MessageBox, BuildCursorNames, AskToReloadLevelFile
+//   noks_win_messages.cpp    the response table and the Ev* message handlers
+//                            (distribution window, clipboard, help, position)
+//   noks_win_settings.cpp    ReadSettings, FirstRunDefaults, TakeSettings,
+//                            CollectSettings, WriteSettings, RegisterLevelFiles
+//   noks_paint.cpp           Paint, PaintGraph, PaintTitleScreenAndReport
+//   boundary_drag.cpp        the mouse handlers, DropBoundary, AbandonDrag,
+//                            HitBoundaryAt, RawTotalAtX, ClientOnScreen
+//   paste_command.cpp        PasteFlow, CmPaste, CmCopy, CmDistribution, CmExit
+//   level_file_commands.cpp  CmOpen, CmSave, CmSaveAs, OpenLevelFile,
+//                            OpenSentLevelFile, ChooseFile, EvDropFiles
+//   view_commands.cpp        CmView, EvTimer, StampStrip, StopStampTimer
+//   menu_states.cpp          EvInitMenuPopup
+//   print_commands.cpp       CmPrintGraph, CmPrintAtOnce, CmPageSetup, PrintGraph
+//   settings_command.cpp     CmSettings
+//   dialog_commands.cpp      CmVersion, CmUserName, CmInternet,
+//                            CmCalculatorSetting
+//   option_and_help_commands.cpp  ChooseCursorSet, ChooseEra, OpenHelp,
+//                            CmHelpTopics
+//   tool_commands.cpp        CmSupport, CmCalculator
+//   window_printout.cpp      TWindowPrintout, the friend that prints Paint
 #pragma once
 
 #include <ctime>

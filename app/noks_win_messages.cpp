@@ -12,7 +12,6 @@ namespace {
 
 constexpr unsigned kSubWinMoved = subwin::kMoved;
 constexpr unsigned kSubWinClosing = subwin::kClosing;
-constexpr unsigned kReadClipboard = win::WM_USER + 6;
 constexpr unsigned long kHelpOnMainWindow = 2;
 
 }  // namespace
@@ -50,7 +49,7 @@ const win::TResponseTable TNoksWin::responseTable{
         win::OnCommand(cmd::kCalculator, &TNoksWin::CmCalculator),
         win::OnMessage(kSubWinMoved, &TNoksWin::EvSubWinMoved),
         win::OnMessage(kSubWinClosing, &TNoksWin::EvSubWinClosing),
-        win::OnMessage(kReadClipboard, &TNoksWin::EvReadClipboard),
+        win::OnMessage(win::kReadClipboardRequest, &TNoksWin::EvReadClipboard),
         win::OnMessage(win::WM_DRAWCLIPBOARD, &TNoksWin::EvDrawClipboard),
         win::OnMessage(win::WM_CHANGECBCHAIN, &TNoksWin::EvChangeCbChain),
         win::OnMessage(win::WM_HELP, &TNoksWin::EvHelp),

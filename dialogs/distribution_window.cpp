@@ -75,24 +75,23 @@ const win::TResponseTable TNoksSubWin::responseTable{
         win::OnCommand(cmd::kCloseDistribution, &TNoksSubWin::CmClose),
     }};
 
-TNoksSubWin::TNoksSubWin(win::TWindow* parent, std::string_view caption, const int upperBound[],
-                         const int headcount[], int x, int y, int textWidth, int lineHeight,
-                         int levelCount, double rawTotalSum, int classCount)
+TNoksSubWin::TNoksSubWin(win::TWindow* parent, std::string_view caption,
+                         const TDistributionStart& start)
     : TWindow(parent, caption),
-      levelCount(EffectiveLevels(levelCount)),
-      x(x),
-      y(y),
-      textWidth(textWidth),
-      lineHeight(lineHeight),
+      levelCount(EffectiveLevels(start.levelCount)),
+      x(start.x),
+      y(start.y),
+      textWidth(start.textWidth),
+      lineHeight(start.lineHeight),
       lackingCount(0),
-      rawTotalSum(rawTotalSum),
+      rawTotalSum(start.rawTotalSum),
       font(distribution_texts::kFaceGothic, kFontHeight, 0, 0, 0, win::FW_NORMAL, false, false,
            false, win::DEFAULT_CHARSET),
       barColors(kBarColors),
       bandColors(kBandColors) {
-  CopyLevels(upperBound, headcount);
-  for (int i = 1; i <= this->levelCount; ++i) evaluatedCount += static_cast<float>(counts[i]);
-  lackingCount = counts[0] - classCount;
+  CopyLevels(start.upperBound, start.headcount);
+  for (int i = 1; i <= levelCount; ++i) evaluatedCount += static_cast<float>(counts[i]);
+  lackingCount = counts[0] - start.classCount;
   Attr.style = kStyle;
   Attr.x = x;
   Attr.y = y;

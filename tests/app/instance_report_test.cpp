@@ -25,7 +25,7 @@ class ReadClipboardAndReport : public RunningProgram {
 };
 
 TEST_F(ReadClipboardAndReport, ASheetThatShowsItsGraphIsTaken) {
-  window->levelFilePath = Folder() + "levels.nks";
+  SetLevelFile(*window, Folder() + "levels.nks");
   clipboard.Put(Sjis("中間\t期末\r\n50\t50\r\n40\t45\r\n"));
   const std::optional<win::TInstanceReply> reply = Send(kReport);
   ASSERT_TRUE(reply.has_value());
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Sheets, ReadClipboardAndReportRefused, testing::ValuesI
                          case_names::ByName());
 
 TEST_F(ReadClipboardAndReport, AFailedSaveOfDraggedBoundariesReadsNothing) {
-  window->dirty = true;
+  MarkLevelsUnsaved(*window);
   const int boundBefore = window->data->upperBound[3];
   clipboard.Put(Sjis("中間\t期末\r\n50\t50\r\n40\t45\r\n"));
   seam.ExpectMessageBox("評価段階が変更されています。保存しますか？",

@@ -154,7 +154,7 @@ class InstanceRequest : public MainWindow, public testing::WithParamInterface<TH
 
 TEST_P(InstanceRequest, AnyOtherMessageIsRefusedWithoutEffect) {
   const THostileFrame& frame = GetParam();
-  window->levelFilePath = "/kept/levels.nks";
+  SetLevelFile(*window, "/kept/levels.nks");
   Settle();
   const TProgramState before = State();
 
@@ -167,7 +167,7 @@ TEST_P(InstanceRequest, TheRequestIsAnsweredAfterwardsWhateverItsParameters) {
   const THostileFrame& frame = GetParam();
   EXPECT_EQ(Send(frame.message, frame.wParam, frame.lParam), std::nullopt);
   // The Paste flow reads the clipboard again and forgets the level file.
-  window->levelFilePath = "/forgotten/levels.nks";
+  SetLevelFile(*window, "/forgotten/levels.nks");
   EXPECT_EQ(Send(kReadClipboardRequest, static_cast<win::WPARAM>(kFarAddress), kFarAddress), 0);
   ASSERT_TRUE(window->IsWindow());
   EXPECT_EQ(window->data->dataPresent, 1);

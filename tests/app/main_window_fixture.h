@@ -21,6 +21,7 @@
 #include "app/settings_file.h"
 #include "app/settings_store.h"
 #include "core_texts.h"
+#include "main_window_state.h"
 #include "platform/encoding.h"
 #include "platform/memory_clipboard.h"
 #include "sheet_text.h"

@@ -194,7 +194,7 @@ TEST_F(Printing, TheMenuItemPrintsWhereThePrintDialogSays) {
 
 // The level file in use names the PDF before the sheet's title line does.
 TEST_F(Printing, TheLevelFileInUseNamesThePdf) {
-  window->levelFilePath = Folder() + "二学期_1年数学.nks";
+  SetLevelFile(*window, Folder() + "二学期_1年数学.nks");
   seam.ExpectFileDialog(Kind::kSave, kPdfFilter, "二学期_1年数学_2027-01-05.pdf", std::nullopt);
   window->SendMessage(win::WM_COMMAND, cmd::kPrintAtOnce);
   Settle();

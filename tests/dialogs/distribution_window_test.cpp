@@ -56,8 +56,16 @@ class DistributionWindow : public testing::Test {
   void SetUp() override { CreateAndShow(owner); }
 
   TNoksSubWin& Open(int levels, int x, int y, win::TSize metrics) {
-    auto* window = new TNoksSubWin(&owner, Cp932("10 段階評価モード（ 100 点満点）"), kUpper,
-                                   kCounts, x, y, metrics.cx, metrics.cy, levels, 1650.0, 1);
+    auto* window = new TNoksSubWin(&owner, Cp932("10 段階評価モード（ 100 点満点）"),
+                                   {.upperBound = kUpper,
+                                    .headcount = kCounts,
+                                    .levelCount = levels,
+                                    .rawTotalSum = 1650.0,
+                                    .classCount = 1,
+                                    .x = x,
+                                    .y = y,
+                                    .textWidth = metrics.cx,
+                                    .lineHeight = metrics.cy});
     CreateAndShow(*window);
     return *window;
   }

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr unsigned kReadClipboard = win::WM_USER + 6;
+constexpr unsigned kReadClipboard = win::kReadClipboardRequest;
 constexpr unsigned kDieWhileHandling = win::WM_USER + 7;
 constexpr unsigned kEcho = win::WM_USER + 8;
 constexpr unsigned kEchoPath = win::WM_USER + 10;
