@@ -13,11 +13,11 @@ bool IsLive(const TNoksWin* window) { return window && window->IsWindow(); }
 // that shows no graph, the message the title screen reports, in UTF-8.
 win::TInstanceReply ReadClipboardAndReport(TNoksWin& window) {
   try {
-    if (!window.PasteFlow()) return {win::kSheetNotRead, 0};
+    if (!window.PasteFlow()) return {kSheetNotRead, 0};
   } catch (const win::TXClipboard&) {
     // As for the Paste command: the record is as it was, the teacher is told.
     win::ReportClipboardFailure(window.GetHandle());
-    return {win::kClipboardNotRead, 0};
+    return {kClipboardNotRead, 0};
   }
   return SheetOutcome(*window.data);
 }
@@ -32,7 +32,7 @@ win::LRESULT OpenLevelFile(TNoksWin& window, const std::string& path) {
 
 win::TInstanceReply Answer(TNoksWin* window, const win::TInstanceRequest& request) {
   const bool report = request.message == kReadClipboardAndReportRequest;
-  if (!IsLive(window)) return {report ? win::WPARAM{win::kSheetNotRead} : 0, 0};
+  if (!IsLive(window)) return {report ? win::WPARAM{kSheetNotRead} : 0, 0};
   if (report) return ReadClipboardAndReport(*window);
   if (request.message == kOpenLevelFileRequest) return {0, OpenLevelFile(*window, request.payload)};
   return {0, window->SendMessage(kReadClipboardRequest, 0, 0)};

@@ -5,15 +5,11 @@
 
 #include <functional>
 
-#include "platform/instance_requests.h"
+#include "core/instance_requests.h"
 #include "platform/single_instance.h"
 #include "platform/windows_types.h"
 
 class TNoksWin;
-
-using win::kOpenLevelFileRequest;
-using win::kReadClipboardAndReportRequest;
-using win::kReadClipboardRequest;
 
 // The callbacks for the main window that `mainWindow` gives (null while there
 // is none). The request's wParam and lParam are never passed on.

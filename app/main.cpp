@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr const char* kClassName = win::kProgramWindowClass;
+constexpr const char* kClassName = kProgramWindowClass;
 constexpr const char* kPicturePath = "dazezed-window.png";
 
 std::string ProgramPath(const char* argv0) {
@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
   start.programPath = ProgramPath(argv[0]);
   start.commandLineArgument = line.argument;
   // A companion that started us hears of the start-up import here.
-  start.reportStartImport = win::TakeStartReportChannel();
+  start.reportStartImport =
+      win::TakeStartReportChannel(kStartReportVariable, kReadClipboardAndReportRequest);
   if (HasNoDisplay()) return SavePictureWithoutDisplay(argv, start);
   // Qt sees the program's name only: a level file's name is never one of
   // its options.

@@ -35,11 +35,11 @@
 #include <string>
 
 #include "app/program_files.h"
+#include "core/instance_requests.h"
 #include "core/noks_data.h"
 #include "platform/disk_file_writer.h"
 #include "platform/frame_window.h"
 #include "platform/hwnd.h"
-#include "platform/instance_requests.h"
 #include "platform/single_instance.h"
 
 namespace win {
@@ -74,7 +74,7 @@ class TNoksWin : public win::TFrameWindow {
   explicit TNoksWin(const TNoksWinStart& start);
   ~TNoksWin() override;
 
-  const char* GetClassName() const override { return win::kProgramWindowClass; }
+  const char* GetClassName() const override { return kProgramWindowClass; }
 
   // The Paste command flow: takes a new score sheet from the clipboard. False
   // when a failed save of dragged boundaries stopped it before the import.

@@ -49,7 +49,7 @@ const win::TResponseTable TNoksWin::responseTable{
         win::OnCommand(cmd::kCalculator, &TNoksWin::CmCalculator),
         win::OnMessage(kSubWinMoved, &TNoksWin::EvSubWinMoved),
         win::OnMessage(kSubWinClosing, &TNoksWin::EvSubWinClosing),
-        win::OnMessage(win::kReadClipboardRequest, &TNoksWin::EvReadClipboard),
+        win::OnMessage(kReadClipboardRequest, &TNoksWin::EvReadClipboard),
         win::OnMessage(win::WM_DRAWCLIPBOARD, &TNoksWin::EvDrawClipboard),
         win::OnMessage(win::WM_CHANGECBCHAIN, &TNoksWin::EvChangeCbChain),
         win::OnMessage(win::WM_HELP, &TNoksWin::EvHelp),

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "instance_requests.h"
+#include "windows_types.h"
 
 namespace win {
 
@@ -17,7 +17,7 @@ inline constexpr std::size_t kFrameLengthSize = 4;
 inline constexpr std::size_t kFrameBodySize = 28;
 // A version-1 body may be longer, up to this cap; its tail is ignored.
 inline constexpr std::size_t kFrameBodyCap = 60;
-inline constexpr std::size_t kFramePayloadCap = kLevelFilePathCap;
+inline constexpr std::size_t kFramePayloadCap = 4096;
 inline constexpr std::size_t kPayloadFrameBodyCap = kFrameBodySize + kFramePayloadCap;
 inline constexpr std::size_t kLongestFrame = kFrameLengthSize + kPayloadFrameBodyCap;
 inline constexpr std::uint16_t kFrameVersion = 1;

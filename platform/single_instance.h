@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "hwnd.h"
-#include "instance_requests.h"
+#include "instance_frame.h"
 #include "windows_types.h"
 
 namespace win {
@@ -37,14 +37,14 @@ struct TInstanceCallbacks {
   // closes its connection at once, unanswered, and reaches no callback.
   std::vector<unsigned> messages;
   // Of `messages`, those whose request carries a path as its payload: an
-  // absolute one of 1 to kLevelFilePathCap bytes without NUL. Any other
+  // absolute one of 1 to kFramePayloadCap bytes without NUL. Any other
   // request, or a path breaking these rules, closes the connection unanswered.
   std::vector<unsigned> pathMessages;
   // Of `messages`, those whose reply is a version-2 frame even when its
   // payload is empty, so that the sender reads the reply's fields as they are.
   std::vector<unsigned> payloadReplyMessages;
   // Handles a request from another process and gives the whole reply, whose
-  // payload holds at most kLevelFilePathCap bytes. It may run modal boxes and
+  // payload holds at most kFramePayloadCap bytes. It may run modal boxes and
   // nested event loops; the sender waits meanwhile. wParam and lParam are the
   // sender's numbers, never to be taken as pointers.
   std::function<TInstanceReply(const TInstanceRequest& request)> handleRequest;

@@ -39,22 +39,23 @@ void SendAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-std::string EncodeStartReport(const TInstanceReply& reply) {
-  return EncodeFrame(
-      {TFrameKind::kReply, kReadClipboardAndReportRequest, static_cast<std::uint64_t>(reply.wParam),
-       static_cast<std::int64_t>(reply.result), reply.payload, kPayloadFrameVersion});
+std::string EncodeStartReport(unsigned message, const TInstanceReply& reply) {
+  return EncodeFrame({TFrameKind::kReply, message, static_cast<std::uint64_t>(reply.wParam),
+                      static_cast<std::int64_t>(reply.result), reply.payload,
+                      kPayloadFrameVersion});
 }
 
-std::function<void(const TInstanceReply&)> TakeStartReportChannel() {
-  const char* value = std::getenv(kStartReportVariable);
+std::function<void(const TInstanceReply&)> TakeStartReportChannel(const char* variable,
+                                                                  unsigned message) {
+  const char* value = std::getenv(variable);
   if (!value) return {};
   const int fd = PassedSocket(value);
-  unsetenv(kStartReportVariable);
+  unsetenv(variable);
   if (fd < 0) return {};
   auto open = std::make_shared<int>(fd);
-  return [open](const TInstanceReply& reply) {
+  return [open, message](const TInstanceReply& reply) {
     if (*open < 0) return;
-    SendAll(*open, EncodeStartReport(reply));
+    SendAll(*open, EncodeStartReport(message, reply));
     close(*open);
     *open = -1;
   };

@@ -11,16 +11,15 @@
 
 namespace win {
 
-// Names the passed-down descriptor in the started program's environment.
-inline constexpr const char* kStartReportVariable = "DAZEZED_START_REPORT_FD";
+// The frame that carries the report: the reply to the request `message`, as
+// the instance socket would give it.
+std::string EncodeStartReport(unsigned message, const TInstanceReply& reply);
 
-// The frame that carries the report: the reply to the request to read the
-// clipboard and report, as the instance socket would give it.
-std::string EncodeStartReport(const TInstanceReply& reply);
-
-// Takes the report channel out of this process's environment (so that no
-// child inherits it): a call that sends the report once and closes the
+// Takes the report channel that the environment variable `variable` names
+// out of this process's environment (so that no child inherits it): a call
+// that sends the report, as the reply to `message`, once and closes the
 // channel, or an empty function when none was passed down.
-std::function<void(const TInstanceReply&)> TakeStartReportChannel();
+std::function<void(const TInstanceReply&)> TakeStartReportChannel(const char* variable,
+                                                                  unsigned message);
 
 }  // namespace win

@@ -14,7 +14,7 @@ namespace {
 
 using case_names::PrintTo;
 
-const win::TInstanceRequest kReport{win::kReadClipboardAndReportRequest};
+const win::TInstanceRequest kReport{kReadClipboardAndReportRequest};
 
 class ReadClipboardAndReport : public RunningProgram {
  protected:
@@ -29,7 +29,7 @@ TEST_F(ReadClipboardAndReport, ASheetThatShowsItsGraphIsTaken) {
   clipboard.Put(Sjis("中間\t期末\r\n50\t50\r\n40\t45\r\n"));
   const std::optional<win::TInstanceReply> reply = Send(kReport);
   ASSERT_TRUE(reply.has_value());
-  EXPECT_EQ(reply->wParam, win::kSheetTaken);
+  EXPECT_EQ(reply->wParam, kSheetTaken);
   EXPECT_EQ(reply->result, 0);
   EXPECT_EQ(reply->payload, "");
   EXPECT_EQ(window->data->dataPresent, 1);
@@ -69,7 +69,7 @@ TEST_P(ReadClipboardAndReportRefused, GivesTheStatusAndTheMessageAndStillShowsTh
   seam.ExpectMessageBox(sheet.message, "読込みミス", sheet.boxStyle, win::IDOK);
   const std::optional<win::TInstanceReply> reply = Send(kReport);
   ASSERT_TRUE(reply.has_value());
-  EXPECT_EQ(reply->wParam, win::kSheetRefused);
+  EXPECT_EQ(reply->wParam, kSheetRefused);
   EXPECT_EQ(reply->result, sheet.status);
   EXPECT_EQ(reply->payload, sheet.message);
   EXPECT_EQ(window->data->dataPresent, 0);
@@ -89,7 +89,7 @@ TEST_F(ReadClipboardAndReport, AFailedSaveOfDraggedBoundariesReadsNothing) {
                         win::MB_OK | win::MB_ICONSTOP, win::IDOK);
   const std::optional<win::TInstanceReply> reply = Send(kReport);
   ASSERT_TRUE(reply.has_value());
-  EXPECT_EQ(reply->wParam, win::kSheetNotRead);
+  EXPECT_EQ(reply->wParam, kSheetNotRead);
   EXPECT_EQ(reply->payload, "");
   EXPECT_TRUE(window->dirty);
   EXPECT_EQ(window->data->rowCount, 5) << "the sheet before stays";
@@ -106,7 +106,7 @@ TEST_F(ReadClipboardAndReport, AClipboardWhoseOwnerDoesNotAnswerReadsNothingAndS
       "クリップボード・エラー", win::MB_OK | win::MB_ICONEXCLAMATION, win::IDOK);
   const std::optional<win::TInstanceReply> reply = Send(kReport);
   ASSERT_TRUE(reply.has_value());
-  EXPECT_EQ(reply->wParam, win::kClipboardNotRead);
+  EXPECT_EQ(reply->wParam, kClipboardNotRead);
   EXPECT_EQ(reply->result, 0);
   EXPECT_EQ(reply->payload, "");
   EXPECT_EQ(window->data->dataPresent, 1);

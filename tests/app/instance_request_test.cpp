@@ -66,8 +66,8 @@ const THostileFrame kHostileFrames[] = {
     {"MessageZero", 0, 0, 0},
     {"MessageAllOnes", 0xFFFFFFFFu, ~win::WPARAM{0}, -1},
     {"JustBelowTheRequest", kReadClipboardRequest - 1, 0, 0},
-    {"OpenLevelFileWithoutAPath", win::kOpenLevelFileRequest, 0, 0},
-    {"JustAboveTheRequests", win::kOpenLevelFileRequest + 1, 0, 0},
+    {"OpenLevelFileWithoutAPath", kOpenLevelFileRequest, 0, 0},
+    {"JustAboveTheRequests", kOpenLevelFileRequest + 1, 0, 0},
 };
 
 // What a frame could change in the program, as far as the window shows it.

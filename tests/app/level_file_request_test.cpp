@@ -34,7 +34,7 @@ class LevelFileRequest : public RunningProgram {
   }
 
   std::optional<win::LRESULT> Open(const std::string& path) {
-    const std::optional<win::TInstanceReply> reply = Send({win::kOpenLevelFileRequest, 0, 0, path});
+    const std::optional<win::TInstanceReply> reply = Send({kOpenLevelFileRequest, 0, 0, path});
     if (!reply) return std::nullopt;
     EXPECT_EQ(reply->payload, "");
     return reply->result;
@@ -73,7 +73,7 @@ TEST_F(LevelFileRequest, WaitsForABoundaryDragToEnd) {
       win::test::ProcessEventsUntil([&] { return QApplication::activeWindow() == &other; }));
   SetDraggedBoundary(*window, 3);
   auto reply = std::async(std::launch::async, [this] {
-    return win::SendRequestToRunningInstance("TNoksWin", {win::kOpenLevelFileRequest, 0, 0, levels},
+    return win::SendRequestToRunningInstance("TNoksWin", {kOpenLevelFileRequest, 0, 0, levels},
                                              std::chrono::seconds(30));
   });
   // The window comes up as the request arrives; the file waits for the drop.
@@ -166,7 +166,7 @@ class LevelFileRequestOnTheTitleScreen : public LevelFileRequest {
     clipboard.Put(Sjis("何か\r\n"));
     seam.ExpectMessageBox(kNoValidData, "読込みミス", win::MB_ICONEXCLAMATION | win::MB_HELP,
                           win::IDOK);
-    window->SendMessage(win::kReadClipboardRequest);
+    window->SendMessage(kReadClipboardRequest);
     Settle();
     ASSERT_EQ(window->data->dataPresent, 0);
   }

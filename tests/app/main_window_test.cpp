@@ -80,7 +80,7 @@ TEST_F(MainWindow, PasteOfAnInvalidSheetReportsOnceOnTheTitleScreen) {
   clipboard.Put(Sjis("中間\t期末\r\n50\t50\r\n60\t10\r\n"));
   seam.ExpectMessageBox("　1 クラス目の 0 番に、満点を越える点数が入っています。", "読込みミス",
                         win::MB_ICONEXCLAMATION | win::MB_HELP, win::IDOK);
-  window->SendMessage(win::kReadClipboardRequest);
+  window->SendMessage(kReadClipboardRequest);
   Settle();
   EXPECT_EQ(window->data->dataPresent, 0);
   EXPECT_EQ(Client().Width(), 547);
@@ -107,11 +107,11 @@ TEST_F(MainWindow, EveryRefusedImportInARowShowsItsOwnBox) {
   seam.ExpectMessageBox("　クリップボードが空です。", "読込みミス", win::MB_ICONEXCLAMATION,
                         win::IDOK);
   clipboard.Put(std::nullopt);
-  window->SendMessage(win::kReadClipboardRequest);
+  window->SendMessage(kReadClipboardRequest);
   Settle();
   seam.ExpectMessageBox(tooMany, "読込みミス", win::MB_ICONEXCLAMATION | win::MB_HELP, win::IDOK);
   clipboard.Put(head + rows);
-  window->SendMessage(win::kReadClipboardRequest);
+  window->SendMessage(kReadClipboardRequest);
   Settle();
   EXPECT_EQ(window->data->importStatus, kStatusTooManyRows);
 }
@@ -346,7 +346,7 @@ TEST_F(MainWindow, MovesAreKeptOnlyWhileAGraphShows) {
   Settle();
   EXPECT_EQ(window->windowX, x);
   clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
-  window->SendMessage(win::kReadClipboardRequest);
+  window->SendMessage(kReadClipboardRequest);
   window->SetWindowPos(nullptr, 123, 77, 0, 0, win::SWP_NOSIZE | win::SWP_NOZORDER);
   Settle();
   EXPECT_EQ(window->windowX, 123);
@@ -381,7 +381,7 @@ TEST_F(MainWindow, CommandLineLevelFileMatchingTheLevelCount) {
   EXPECT_EQ(window->data->upperBound[8], 79);
   // Every import loads it again at the next graph paint.
   SetLevelFile(*window, "");
-  window->SendMessage(win::kReadClipboardRequest);
+  window->SendMessage(kReadClipboardRequest);
   Settle();
   EXPECT_EQ(window->levelFilePath, levels);
 }
@@ -450,12 +450,12 @@ TEST_F(MainWindow, DistributionWindowFollowsTheSheetAndItsCommand) {
   EXPECT_EQ(window->subWinTextWidth, window->subWin->textWidth);
   EXPECT_EQ(window->subWinLineHeight, window->subWin->lineHeight);
   // A paste makes a new one for the new sheet; a failed one leaves none.
-  window->SendMessage(win::kReadClipboardRequest);
+  window->SendMessage(kReadClipboardRequest);
   EXPECT_TRUE(window->subWin->IsWindow());
   clipboard.Put(Sjis("無効\r\n"));
   seam.ExpectMessageBox("　クリップボードに有効なデータがありません。", "読込みミス",
                         win::MB_ICONEXCLAMATION | win::MB_HELP, win::IDOK);
-  window->SendMessage(win::kReadClipboardRequest);
+  window->SendMessage(kReadClipboardRequest);
   Settle();
   EXPECT_FALSE(window->subWin->IsWindow());
   EXPECT_TRUE(window->subWinShown);
@@ -473,7 +473,7 @@ TEST_F(MainWindow, AClosedDistributionWindowStaysClosedAcrossPastes) {
   window->subWin->SendMessage(win::WM_CLOSE);  // its close box
   Settle();
   EXPECT_FALSE(window->subWinShown);
-  window->SendMessage(win::kReadClipboardRequest);
+  window->SendMessage(kReadClipboardRequest);
   Settle();
   ASSERT_EQ(window->data->dataPresent, 1);
   EXPECT_FALSE(window->subWin && window->subWin->IsWindow());

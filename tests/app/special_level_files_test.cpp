@@ -69,7 +69,7 @@ TEST_P(SpecialLevelFile, ByTheRequestOfASecondStart) {
   Claim();
   ExpectCannotOpen();
   TFifoRescue rescue(path, kRescueSeconds);
-  const std::optional<win::TInstanceReply> reply = Send({win::kOpenLevelFileRequest, 0, 0, path});
+  const std::optional<win::TInstanceReply> reply = Send({kOpenLevelFileRequest, 0, 0, path});
   EXPECT_FALSE(rescue.Rescued()) << "the read blocked";
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->result, 0);

@@ -129,7 +129,7 @@ TEST_F(LevelFileDrop, OnlyTheGraphTakesDrops) {
   clipboard.Put(Sjis("無効\r\n"));
   seam.ExpectMessageBox("　クリップボードに有効なデータがありません。", "読込みミス",
                         win::MB_ICONEXCLAMATION | win::MB_HELP, win::IDOK);
-  window->SendMessage(win::kReadClipboardRequest);
+  window->SendMessage(kReadClipboardRequest);
   Settle();
   EXPECT_FALSE(AcceptsDrops()) << "the title screen refuses drops";
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/instance_requests.h"
 #include "platform/instance_frame.h"
 #include "platform/start_report.h"
 
@@ -29,7 +30,7 @@ constexpr int kReportDescriptor = 3;
 
 std::vector<std::string> EnvironmentWithReport() {
   std::vector<std::string> variables;
-  const std::string prefix = std::string(win::kStartReportVariable) + '=';
+  const std::string prefix = std::string(kStartReportVariable) + '=';
   for (char** variable = environ; *variable; ++variable) {
     if (std::string_view(*variable).starts_with(prefix)) continue;
     variables.emplace_back(*variable);
@@ -88,7 +89,7 @@ TReportRead ReadReport(int fd, std::string& buffer, std::chrono::milliseconds wa
 }
 
 std::optional<win::TInstanceReply> AsReply(const win::TInstanceFrame& frame) {
-  if (frame.kind != win::TFrameKind::kReply || frame.message != win::kReadClipboardAndReportRequest)
+  if (frame.kind != win::TFrameKind::kReply || frame.message != kReadClipboardAndReportRequest)
     return std::nullopt;
   return win::TInstanceReply{static_cast<win::WPARAM>(frame.wParam),
                              static_cast<win::LRESULT>(frame.lParam), frame.payload};

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/instance_requests.h"
 #include "desktop_options.h"
 #include "exit_codes.h"
 #include "platform/background_work.h"
 #include "platform/clipboard.h"
 #include "platform/desktop_clipboard.h"
-#include "platform/instance_requests.h"
 #include "platform/single_instance.h"
 #include "platform/windows_types.h"
 #include "program_start.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kClassName = win::kProgramWindowClass;
+constexpr const char* kClassName = kProgramWindowClass;
 constexpr const char* kProgramName = "dazezed";
 // The socket answers as soon as the program runs, before a first start's
 // name dialog; its start-up report then waits for the teacher's answers to
@@ -41,7 +41,7 @@ bool PutOnClipboard(const TSheetInput& sheet) {
 }
 
 std::optional<win::TInstanceReply> AskToTake() {
-  return win::SendRequestToRunningInstance(kClassName, {win::kReadClipboardAndReportRequest});
+  return win::SendRequestToRunningInstance(kClassName, {kReadClipboardAndReportRequest});
 }
 
 // The program's start-up import is the sheet's import: its report is the

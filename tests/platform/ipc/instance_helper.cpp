@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr unsigned kReadClipboard = win::kReadClipboardRequest;
+constexpr unsigned kReadClipboard = win::WM_USER + 6;
 constexpr unsigned kDieWhileHandling = win::WM_USER + 7;
 constexpr unsigned kEcho = win::WM_USER + 8;
 constexpr unsigned kEchoPath = win::WM_USER + 10;
@@ -44,7 +44,7 @@ win::TInstanceReply Answer(const win::TInstanceRequest& request, const QString& 
       return {0, static_cast<win::LRESULT>(request.payload.size()), request.payload};
     case kReport:
       return {request.wParam + 1, request.lParam,
-              std::string(std::min<std::size_t>(request.wParam, win::kLevelFilePathCap), 'r')};
+              std::string(std::min<std::size_t>(request.wParam, win::kFramePayloadCap), 'r')};
     default:
       return {0, static_cast<win::LRESULT>(request.wParam) * 1000 + request.lParam};
   }
