@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/drag_cursors.h"
 #include "app/second_start.h"
 #include "app/settings_file.h"
 #include "app/settings_store.h"
@@ -67,6 +68,7 @@ TNoksWin::TNoksWin(const TNoksWinStart& start)
   if (!start.preview) BringBackSupportPage(files_);
   win::RegisterMenuResource(kMenuName, MainMenuTemplate());
   RegisterProgramIcons();
+  RegisterDragCursors();
   supportPagePath = files_.supportPagePath;
   AssignMenu(kMenuName);
   dirty = false;

@@ -26,9 +26,9 @@ inline constexpr unsigned OFN_LONGNAMES = 0x00200000;
 struct TFileDialogRequest {
   HWND owner = nullptr;
   bool forOpen = true;
-  // Pairs of a CP932 description and its patterns ("*.nks"; several joined by ';').
+  // Pairs of a CP932 description and its patterns ("*.txt"; several joined by ';').
   std::vector<std::pair<std::string, std::string>> filter;
-  std::string defaultExtension;  // as passed by the program, e.g. "*.nks"
+  std::string defaultExtension;  // as passed by the program, e.g. "*.txt"
   std::string title;             // CP932; empty: the dialog's own title
   std::string initialFolder;     // host path bytes
   std::string fileName;          // host path bytes, preselected

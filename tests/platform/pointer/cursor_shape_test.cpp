@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QtTest/QTest>
 
+#include "app/drag_cursors.h"
 #include "platform/cursor.h"
 #include "platform/frame_window.h"
 #include "platform/qt/hwnd_cast.h"
@@ -14,6 +15,7 @@ namespace {
 class CursorShape : public testing::Test {
  protected:
   void SetUp() override {
+    RegisterDragCursors();
     ASSERT_TRUE(window_.Create());
     window_.Show(win::SW_SHOW);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Widget()));
