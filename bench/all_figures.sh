@@ -25,6 +25,7 @@ while [[ $# -gt 1 ]]; do
 done
 usage="usage: all_figures.sh [--runs N] [--rounds R] [--cores LIST] [--compare P] BUILD_DIR"
 build=$(realpath "${1:?$usage}")
+"$(dirname "$(realpath "$0")")/release_build.sh" "$build"
 here=$(dirname "$(realpath "$0")")
 for file in "$build/bench/sheet_bench" "$build/bench/graph_bench"; do
   [[ -x $file ]] || { echo "missing $file (build with -DDAZEZED_BENCH=ON)" >&2; exit 1; }

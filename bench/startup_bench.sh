@@ -19,6 +19,7 @@ while [[ $# -gt 1 ]]; do
   esac
 done
 build=$(realpath "${1:?usage: startup_bench.sh [--runs N] [--compare OTHER_DAZEZED] BUILD_DIR}")
+"$(dirname "$(realpath "$0")")/release_build.sh" "$build"
 timer=$build/bench/first_paint_timer
 names=(floor program)
 binaries=("$build/bench/bare_window" "$build/bin/dazezed")
