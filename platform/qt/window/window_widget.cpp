@@ -12,6 +12,7 @@
 #include <memory>
 #include <unordered_set>
 
+#include "device_pixel_draw.h"
 #include "platform/drop_files.h"
 #include "platform/encoding.h"
 #include "platform/qt/hwnd_cast.h"
@@ -288,7 +289,7 @@ bool TWindowWidget::event(QEvent* event) {
 
 void TWindowWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(QPoint(0, MenuBarHeight()), surface_);
+  DrawAtDeviceScale(painter, QPoint(0, MenuBarHeight()), surface_, surface_.rect());
 }
 
 void TWindowWidget::resizeEvent(QResizeEvent*) {
