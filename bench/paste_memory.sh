@@ -4,19 +4,21 @@
 # new clipboard, and the resident memory (VmRSS) is read after round 50 and
 # after round N. A paste has ended when the distribution window it opens
 # again has a new window id. Prints "rss_at_50_kib rss_at_n_kib growth_kib".
-# Usage: bench/paste_memory.sh [--rounds N] [--verbose] BUILD_DIR
-# BUILD_DIR is a Release build configured with -DDAZEZED_BENCH=ON.
+# Usage: bench/paste_memory.sh [--rounds N] [--program DAZEZED] [--verbose] BUILD_DIR
+# BUILD_DIR is a Release build configured with -DDAZEZED_BENCH=ON; --program
+# drives another build of the program with its tools.
 set -euo pipefail
 
 rounds=2000 verbose=
 while [[ $# -gt 1 ]]; do
   case $1 in
     --rounds) rounds=$2; shift 2 ;;
+    --program) program=$(realpath "$2"); shift 2 ;;
     --verbose) verbose=1; shift ;;
     *) break ;;
   esac
 done
-build=$(realpath "${1:?usage: paste_memory.sh [--rounds N] [--verbose] BUILD_DIR}")
+build=$(realpath "${1:?usage: paste_memory.sh [--rounds N] [--program DAZEZED] [--verbose] BUILD_DIR}")
 "$(dirname "$(realpath "$0")")/release_build.sh" "$build"
 ((rounds >= 50)) || { echo "at least 50 rounds" >&2; exit 1; }
 source "$(dirname "$(realpath "$0")")/program_on_xvfb.sh"

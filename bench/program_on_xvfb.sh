@@ -1,7 +1,8 @@
 # Sourced by the benchmarks that drive one running program: a private Xvfb,
 # the program copied into a folder of its own with a settings file (no first
 # run) and fresh HOME and XDG folders, and two sheets of different shapes to
-# paste in turn. Expects build (a build directory) to be set; DAZEZED_SCALE,
+# paste in turn. Expects build (a build directory) to be set, and program
+# when another build of the program is to be driven; DAZEZED_SCALE,
 # when set, is the device scale the program is started at.
 for tool in Xvfb xdotool xclip; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
@@ -27,8 +28,9 @@ unset GDK_SCALE QT_FONT_DPI
 prog=$work/prog
 mkdir -p "$work"/{home,config,data,cache,state,runtime} "$prog"
 chmod 700 "$work"/runtime
-cp "$build/bin/dazezed" "$prog/"
-[[ -d $build/bin/dazezed.HLP ]] && cp -r "$build/bin/dazezed.HLP" "$prog/"
+program=${program:-$build/bin/dazezed}
+cp "$program" "$prog/dazezed"
+[[ -d $(dirname "$program")/dazezed.HLP ]] && cp -r "$(dirname "$program")/dazezed.HLP" "$prog/"
 title=$(printf 'ノクサ for Win32 Version 3.11a' | iconv -f UTF-8 -t CP932)
 settings_lines=("$title" 0 0 640 734 50 240 13 0 Sensei 10 24 38 24 7
   5 9 15 19 19 15 9 5 2 2 null 0 calc.exe 9 2 '' 1)

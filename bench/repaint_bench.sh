@@ -5,19 +5,21 @@
 # window: from the key's arrival at the window (the whole paste) and from
 # the distribution window's creation after the sheet was read (the repaint).
 # Prints the medians and the spreads in ms.
-# Usage: bench/repaint_bench.sh [--rounds N] [--scale S] BUILD_DIR
-# BUILD_DIR is a Release build configured with -DDAZEZED_BENCH=ON.
+# Usage: bench/repaint_bench.sh [--rounds N] [--program DAZEZED] [--scale S] BUILD_DIR
+# BUILD_DIR is a Release build configured with -DDAZEZED_BENCH=ON; --program
+# drives another build of the program with its tools.
 set -euo pipefail
 
 rounds=21 scale=3
 while [[ $# -gt 1 ]]; do
   case $1 in
     --rounds) rounds=$2; shift 2 ;;
+    --program) program=$(realpath "$2"); shift 2 ;;
     --scale) scale=$2; shift 2 ;;
     *) break ;;
   esac
 done
-build=$(realpath "${1:?usage: repaint_bench.sh [--rounds N] [--scale S] BUILD_DIR}")
+build=$(realpath "${1:?usage: repaint_bench.sh [--rounds N] [--program DAZEZED] [--scale S] BUILD_DIR}")
 "$(dirname "$(realpath "$0")")/release_build.sh" "$build"
 timer=$build/bench/repaint_timer
 [[ -x $timer ]] || { echo "missing $timer (build with -DDAZEZED_BENCH=ON)" >&2; exit 1; }
