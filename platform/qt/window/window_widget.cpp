@@ -119,13 +119,17 @@ TWindowWidget* TWindowWidget::Live(HWND window) {
 void TWindowWidget::ShowAllSurfacesNow() {
   const std::unordered_set<QWidget*> widgets = LiveWidgets();
   for (QWidget* widget : widgets) {
-    if (!widget->isVisible()) continue;
-    QWidget* window = widget->window();
-    const bool unmapped = !window->testAttribute(Qt::WA_Mapped);
-    if (unmapped) window->setAttribute(Qt::WA_Mapped);
-    widget->repaint();
-    if (unmapped) window->setAttribute(Qt::WA_Mapped, false);
+    if (LiveWidgets().contains(widget)) static_cast<TWindowWidget*>(widget)->ShowSurfaceNow();
   }
+}
+
+void TWindowWidget::ShowSurfaceNow() {
+  if (!isVisible()) return;
+  QWidget* topLevel = window();
+  const bool unmapped = !topLevel->testAttribute(Qt::WA_Mapped);
+  if (unmapped) topLevel->setAttribute(Qt::WA_Mapped);
+  repaint();
+  if (unmapped) topLevel->setAttribute(Qt::WA_Mapped, false);
 }
 
 int TWindowWidget::MenuBarHeight() const { return owner_ ? owner_->MenuBarHeight() : 0; }
@@ -229,8 +233,6 @@ void TWindowWidget::RunPaint() {
 void TWindowWidget::ShowSurface(const QRect& clientRect) {
   update(clientRect.translated(0, MenuBarHeight()));
 }
-
-void TWindowWidget::ShowSurfaceNow() { repaint(); }
 
 void TWindowWidget::StartTimer(unsigned id, unsigned ms) {
   QTimer*& timer = timers_[id];
