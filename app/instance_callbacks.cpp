@@ -1,7 +1,9 @@
 #include "app/instance_callbacks.h"
 
 #include "app/noks_win.h"
-#include "platform/encoding.h"
+#include "app/sheet_outcome.h"
+#include "platform/clipboard.h"
+#include "platform/clipboard_failure.h"
 
 namespace {
 
@@ -10,10 +12,14 @@ bool IsLive(const TNoksWin* window) { return window && window->IsWindow(); }
 // The Paste flow, then what became of the sheet: its status and, for a sheet
 // that shows no graph, the message the title screen reports, in UTF-8.
 win::TInstanceReply ReadClipboardAndReport(TNoksWin& window) {
-  if (!window.PasteFlow()) return {win::kSheetNotRead, 0};
-  const TNoksData& data = *window.data;
-  if (data.dataPresent) return {win::kSheetTaken, data.importStatus};
-  return {win::kSheetRefused, data.importStatus, win::Cp932ToUtf8(ImportStatusMessage(data))};
+  try {
+    if (!window.PasteFlow()) return {win::kSheetNotRead, 0};
+  } catch (const win::TXClipboard&) {
+    // As for the Paste command: the record is as it was, the teacher is told.
+    win::ReportClipboardFailure(window.GetHandle());
+    return {win::kClipboardNotRead, 0};
+  }
+  return SheetOutcome(*window.data);
 }
 
 // Opens the file as a dropped one (on the title screen after reading the

@@ -6,14 +6,19 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/instance_callbacks.h"
 #include "app/noks_app.h"
 #include "app/preview_modal_seam.h"
 #include "app/second_start.h"
+#include "core/program_version.h"
 #include "platform/application.h"
+#include "platform/encoding.h"
 #include "platform/program_path.h"
 #include "platform/single_instance.h"
+#include "platform/start_report.h"
 #include "platform/window.h"
 #include "platform/window_picture.h"
 
@@ -37,13 +42,13 @@ bool HasNoDisplay() {
 }
 
 // Shows the window offscreen, as it would appear, and saves its picture.
-int SavePictureWithoutDisplay(int argc, char** argv, TNoksWinStart start) {
+int SavePictureWithoutDisplay(char** argv, TNoksWinStart start) {
   std::cerr << "dazezed: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
             << "dazezed: drawing the window offscreen and saving it as " << kPicturePath
             << " instead.\n";
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   start.preview = true;
-  TNokusa app(argc, argv, start);
+  TNokusa app(1, argv, start);
   TPreviewModalSeam seam;
   win::SetModalSeam(&seam);
   TNoksWin window(start);
@@ -59,14 +64,41 @@ int SavePictureWithoutDisplay(int argc, char** argv, TNoksWinStart start) {
   return saved ? 0 : 1;
 }
 
+// `--help` and `--version` print and end before anything starts: no display,
+// no application object, no message to a running program. An unknown option
+// ends with exit code 2.
+std::optional<int> AnswerTerminalOption(const TCommandLine& line) {
+  switch (line.action) {
+    case TCommandAction::kHelp:
+      std::cout << ProgramUsage(MessagesAreJapanese(
+          std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+      return 0;
+    case TCommandAction::kVersion:
+      std::cout << win::Cp932ToUtf8(VersionText("dazezed"));
+      return 0;
+    case TCommandAction::kUnknownOption:
+      std::cerr << "dazezed: unknown option " << *line.argument << " (see dazezed --help)\n";
+      return 2;
+    case TCommandAction::kStart:
+      break;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const TCommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (const std::optional<int> exitCode = AnswerTerminalOption(line)) return *exitCode;
   TNoksWinStart start;
   start.programPath = ProgramPath(argv[0]);
-  if (argc > 1) start.commandLineArgument = std::string(argv[1]);
-  if (HasNoDisplay()) return SavePictureWithoutDisplay(argc, argv, start);
-  TNokusa app(argc, argv, start);
+  start.commandLineArgument = line.argument;
+  // A companion that started us hears of the start-up import here.
+  start.reportStartImport = win::TakeStartReportChannel();
+  if (HasNoDisplay()) return SavePictureWithoutDisplay(argv, start);
+  // Qt sees the program's name only: a level file's name is never one of
+  // its options.
+  TNokusa app(1, argv, start);
 
   win::TClaimOutcome outcome = win::TClaimOutcome::kUnavailable;
   auto mainWindow = [&app] { return static_cast<TNoksWin*>(app.GetMainWindow()); };

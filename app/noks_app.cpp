@@ -9,8 +9,8 @@ TNokusa::TNokusa(int argc, char** argv, TNoksWinStart start)
     : win::TApplication(core_texts::kProgramTitle, argc, argv), start_(std::move(start)) {}
 
 void TNokusa::InitMainWindow() {
+  win::SetProgramIcon("IDI_ICON_1");
   auto* window = new TNoksWin(start_);
   win::SetAccelerators(*window, MainAccelerators());
-  win::SetWindowIcon(*window, "IDI_ICON_1");
   SetMainWindow(window);
 }

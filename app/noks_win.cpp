@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "app/second_start.h"
 #include "app/settings_file.h"
 #include "app/settings_store.h"
+#include "app/sheet_outcome.h"
 #include "app/window_placement.h"
 #include "app_texts.h"
 #include "core/level_scale.h"
@@ -53,6 +55,10 @@ TNoksWin::TNoksWin(const TNoksWinStart& start)
     : win::TFrameWindow(nullptr, core_texts::kProgramTitle),
       start_(start),
       files_(ProgramFilesFor(start.programPath)) {
+  // A file manager may start the program in the file's folder with a bare
+  // name; the path is stored and offered later, so it is made whole now.
+  if (start_.commandLineArgument)
+    start_.commandLineArgument = AbsoluteArgumentPath(*start_.commandLineArgument);
   titleX = (win::GetSystemMetrics(win::SM_CXSCREEN) - kTitleWidth) / 2;
   titleY = (win::GetSystemMetrics(win::SM_CYSCREEN) - kTitleHeight) / 2 -
            win::GetSystemMetrics(win::SM_CYCAPTION);
@@ -113,6 +119,7 @@ void TNoksWin::SetupWindow() {
     CreateSubWin();
   }
   if (!settingsRead && !start_.preview) win::WinHelp(GetHandle(), helpPath, win::HELP_CONTEXT, 4);
+  if (start_.reportStartImport) start_.reportStartImport(SheetOutcome(*data));
 }
 
 // Leaving the viewer chain needs the window, so it is done while the window

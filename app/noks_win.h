@@ -15,6 +15,7 @@
 #include "platform/frame_window.h"
 #include "platform/hwnd.h"
 #include "platform/instance_requests.h"
+#include "platform/single_instance.h"
 
 namespace win {
 class TMenu;
@@ -35,6 +36,9 @@ struct TNoksWinStart {
   bool preview = false;
   // The local time the stamp line shows; null: the system clock.
   std::function<std::tm()> localTime;
+  // Hears, once the start-up's questions are answered, what became of the
+  // sheet read at start (a companion that started the program waits for it).
+  std::function<void(const win::TInstanceReply&)> reportStartImport;
 };
 
 class TNoksWin : public win::TFrameWindow {

@@ -1,9 +1,29 @@
 // Printing the graph, with or without the print dialog, and the page set-up.
+#include <ctime>
+
 #include "app/noks_win.h"
+#include "app/pdf_file_name.h"
 #include "app/window_printout.h"
+#include "app_texts.h"
 #include "core_texts.h"
+#include "platform/encoding.h"
 #include "platform/print_dialog.h"
 #include "platform/printer.h"
+
+namespace {
+
+TCalendarDate DateOf(const std::tm& local) {
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+std::tm LocalTimeNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+}  // namespace
 
 void TNoksWin::CmPrintGraph() { PrintGraph(true); }
 
@@ -11,6 +31,10 @@ void TNoksWin::CmPrintAtOnce() { PrintGraph(false); }
 
 void TNoksWin::PrintGraph(bool prompt) {
   TWindowPrintout printout(core_texts::kProgramTitle, this);
+  printer->SetPdfFileName(
+      ProposedPdfName(levelFilePath, win::Cp932ToUtf8(data->firstTitleLine),
+                      win::Cp932ToUtf8(app_texts::kPdfFallbackName),
+                      DateOf(start_.localTime ? start_.localTime() : LocalTimeNow())));
   printer->Print(this, printout, prompt);
 }
 

@@ -7,9 +7,20 @@
 #include "platform/instance_requests.h"
 #include "platform/single_instance.h"
 
+std::string AbsoluteArgumentPath(std::string_view argument, std::string_view workingFolder) {
+  return (std::filesystem::path(workingFolder) / argument).string();
+}
+
+std::string AbsoluteArgumentPath(std::string_view argument) {
+  std::error_code error;
+  const std::filesystem::path workingFolder = std::filesystem::current_path(error);
+  if (error || argument.empty()) return std::string(argument);
+  return AbsoluteArgumentPath(argument, workingFolder.string());
+}
+
 std::optional<std::string> AbsoluteLevelFilePath(std::string_view argument,
                                                  std::string_view workingFolder) {
-  std::string path = (std::filesystem::path(workingFolder) / argument).string();
+  std::string path = AbsoluteArgumentPath(argument, workingFolder);
   if (path.size() > win::kLevelFilePathCap) return std::nullopt;
   return path;
 }

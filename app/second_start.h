@@ -7,7 +7,13 @@
 #include <string_view>
 
 // The argument made absolute against `workingFolder`, without resolving
-// symbolic links; nullopt when the result is longer than a request carries.
+// symbolic links.
+std::string AbsoluteArgumentPath(std::string_view argument, std::string_view workingFolder);
+// The same against the process's working folder; the argument as it is when
+// that folder cannot be found.
+std::string AbsoluteArgumentPath(std::string_view argument);
+
+// AbsoluteArgumentPath; nullopt when the result is longer than a request carries.
 std::optional<std::string> AbsoluteLevelFilePath(std::string_view argument,
                                                  std::string_view workingFolder);
 

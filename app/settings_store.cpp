@@ -5,16 +5,26 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <utility>
 
 #include "app/program_files.h"
 #include "platform/file_replacement.h"
+#include "platform/regular_file_reader.h"
 
 namespace {
 
 bool MakeFolder(const std::string& folder, mode_t mode) {
   return mkdir(folder.c_str(), mode) == 0 || errno == EEXIST;
+}
+
+// Makes `folder` and every missing folder above it, each new one 0700 as the
+// XDG base directory rules ask; folders already there are left as they are.
+bool MakeFolders(const std::string& folder) {
+  for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
+       slash = folder.find('/', slash + 1)) {
+    if (!MakeFolder(folder.substr(0, slash), 0700)) return false;
+  }
+  return MakeFolder(folder, 0700);
 }
 
 }  // namespace
@@ -29,12 +39,11 @@ std::string SettingsFolder(const std::string& programFolder) {
     base = configHome;
   } else if (const char* home = std::getenv("HOME"); home && *home) {
     base = std::string(home) + "/.config";
-    MakeFolder(base, 0700);
   } else {
     return std::string();
   }
   std::string folder = base + "/dazezed/";
-  if (!MakeFolder(folder, 0700)) return std::string();
+  if (!MakeFolders(base) || !MakeFolder(folder, 0700)) return std::string();
   return folder;
 }
 
@@ -49,14 +58,16 @@ TSettingsPlace SettingsPlace(const std::string& programFolder, const std::string
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  win::TFileRead file = win::ReadRegularFile(path, win::kSettingsFileCap, false);
+  if (file.status != win::TFileReadStatus::kOk) return std::nullopt;
+  return std::move(file.bytes);
 }
 
-// A new settings file is the user's own: it may hold the user's name.
+// A new settings file is the user's own: it may hold the user's name. Unlike
+// a level file, it is never written into a FIFO, a device, a socket or a
+// folder standing where the file should be, nor through a link to one.
 bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return false;
   return win::ReplaceFileWhole(path, bytes, S_IRUSR | S_IWUSR);
 }

@@ -63,7 +63,7 @@ install(FILES ${dazezed_packaging_dir}/dazezed.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${dazezed_packaging_dir}/dazezed-mime.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME dazezed.xml)
-install(FILES ${dazezed_packaging_dir}/dazezed.metainfo.xml
+install(FILES ${dazezed_packaging_dir}/example.dazezed.Dazezed.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 16 24 32 48 64 128 256)
   set(icon_dir ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size})

@@ -1,15 +1,13 @@
 // Level files: the level count, then upperBound[0] to upperBound[levelCount],
 // one decimal integer per line, CR LF line ends.
-#include <sys/stat.h>
-
-#include <cstdio>
-#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core_texts.h"
 #include "noks_data.h"
 #include "numbers.h"
+#include "platform/regular_file_reader.h"
 #include "platform/windows_types.h"
 
 namespace {
@@ -19,36 +17,20 @@ namespace {
 // stream delivers it. nullopt at the end of the file.
 constexpr std::size_t kLineReadLimit = 97;
 
-std::optional<std::string> ReadLine(std::FILE* file) {
+std::optional<std::string> ReadLine(std::string_view& rest) {
   std::string line;
-  while (line.size() < kLineReadLimit) {
-    int c = std::getc(file);
-    if (c == EOF) break;
-    if (c == '\r') {
-      int next = std::getc(file);
-      if (next == '\n') {
-        c = '\n';
-      } else if (next != EOF) {
-        std::ungetc(next, file);
-      }
+  while (line.size() < kLineReadLimit && !rest.empty()) {
+    char c = rest.front();
+    rest.remove_prefix(1);
+    if (c == '\r' && !rest.empty() && rest.front() == '\n') {
+      c = '\n';
+      rest.remove_prefix(1);
     }
-    line += static_cast<char>(c);
+    line += c;
     if (c == '\n') break;
   }
   if (line.empty()) return std::nullopt;
   return line;
-}
-
-struct TFileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using TFile = std::unique_ptr<std::FILE, TFileCloser>;
-
-TFile OpenForReading(const std::string& path) {
-  TFile file(std::fopen(path.c_str(), "rb"));
-  struct stat info {};
-  if (file && (fstat(fileno(file.get()), &info) != 0 || S_ISDIR(info.st_mode))) file.reset();
-  return file;
 }
 
 }  // namespace
@@ -59,13 +41,16 @@ bool TNoksData::LoadLevelFile(const std::string& path) {
     messages_.MessageBox(text, kLevelFileDataCaption, win::MB_OK | icon);
     return false;
   };
-  TFile file = OpenForReading(path);
-  if (!file) {
+  // Only a regular file is read; anything else cannot be opened. The lines
+  // read never reach past the cap, so a longer file is cut there.
+  const win::TFileRead file = reader_.ReadFile(path, win::kLevelFileCap, true);
+  if (file.status != win::TFileReadStatus::kOk) {
     messages_.MessageBox(kLevelFileCannotOpen, kLevelFileReadCaption,
                          win::MB_OK | win::MB_ICONSTOP);
     return false;
   }
-  std::optional<std::string> line = ReadLine(file.get());
+  std::string_view rest = file.bytes;
+  std::optional<std::string> line = ReadLine(rest);
   if (!line) return refuse(kLevelFileInvalid, win::MB_ICONSTOP);
   if (LeadingIntValue(*line) != levelCount) {
     return refuse(FormatInts(kLevelFileCountDiffers, {levelCount}), win::MB_ICONEXCLAMATION);
@@ -73,7 +58,7 @@ bool TNoksData::LoadLevelFile(const std::string& path) {
   const int levels = Levels();
   int bounds[kLevelSlots] = {};
   for (int i = 0; i <= levels; ++i) {
-    line = ReadLine(file.get());
+    line = ReadLine(rest);
     if (!line) return refuse(kLevelFileInvalid, win::MB_ICONSTOP);
     bounds[i] = LeadingIntValue(*line);
     if (static_cast<double>(bounds[i]) > static_cast<double>(fullMark)) {

@@ -14,8 +14,8 @@ constexpr int kDefaultPercent[kScaleCount][kLevelSlots] = {
 }  // namespace
 
 TNoksData::TNoksData(win::TClipboardPort& clipboard, win::TMessageBoxPort& messages,
-                     win::TFileWriterPort& files)
-    : clipboard_(clipboard), messages_(messages), files_(files) {}
+                     win::TFileWriterPort& files, win::TFileReaderPort& reader)
+    : clipboard_(clipboard), messages_(messages), files_(files), reader_(reader) {}
 
 void SetDefaultLevelSet(TNoksData& data) {
   data.levelCount = 10;

@@ -9,6 +9,7 @@
 
 #include "level_scale.h"
 #include "platform/clipboard.h"
+#include "platform/file_reader.h"
 #include "platform/file_writer.h"
 #include "platform/message_box.h"
 
@@ -43,8 +44,9 @@ struct TParsedRow {
 
 class TNoksData {
  public:
+  // Level files are read from the disk unless a test gives its own reader.
   TNoksData(win::TClipboardPort& clipboard, win::TMessageBoxPort& messages,
-            win::TFileWriterPort& files);
+            win::TFileWriterPort& files, win::TFileReaderPort& reader = win::DiskFileReader());
 
   // Score-sheet import.
   void ImportScoreSheet();
@@ -81,6 +83,7 @@ class TNoksData {
   int headcount[kLevelSlots] = {};
   int levelCount = 0;
   int titleLineCount = 0;
+  std::string firstTitleLine;  // the sheet's first title line, CP932; empty without one
   int targetPercent[kScaleCount][kLevelSlots] = {};
   int columnFullMark[kColumnLimit] = {};
   int rowInClass = 0;
@@ -106,6 +109,7 @@ class TNoksData {
   win::TClipboardPort& clipboard_;
   win::TMessageBoxPort& messages_;
   win::TFileWriterPort& files_;
+  win::TFileReaderPort& reader_;
 };
 
 // The first-run defaults of the level set: 10 levels, no empty low levels, and

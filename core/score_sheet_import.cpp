@@ -30,16 +30,14 @@ bool IsVoidHeaderCell(std::string_view cell) {
 void TNoksData::ImportScoreSheet() {
   std::unique_ptr<win::TTextSource> source;
   {
-    // Opening first: when the clipboard cannot be opened, TXClipboard leaves
-    // the record as it was.
+    // Reading before anything changes: when the clipboard cannot be opened,
+    // or its owner does not answer, TXClipboard leaves the record as it was.
     win::TClipboard clipboard(clipboard_);
+    const bool hasText = clipboard.IsClipboardFormatAvailable(win::CF_TEXT);
+    if (hasText) source = clipboard.GetClipboardDataSource(win::CF_TEXT);
     ResetForImport();
-    dataPresent = clipboard.IsClipboardFormatAvailable(win::CF_TEXT);
-    if (dataPresent) {
-      source = clipboard.GetClipboardDataSource(win::CF_TEXT);
-    } else {
-      importStatus = kStatusEmpty;
-    }
+    dataPresent = hasText;
+    if (!hasText) importStatus = kStatusEmpty;
   }
   if (!dataPresent) return;
   win::TViewTextSource noText{std::string_view()};
@@ -71,6 +69,7 @@ void TNoksData::ResetForImport() {
   rawTotalSum = 0.0;
   transferState = 1;
   titleLineCount = -1;
+  firstTitleLine.clear();
 }
 
 // False when the reading ran into the end of a text that goes on: its outcome
@@ -91,6 +90,7 @@ bool TNoksData::ReadSheet(std::string_view text, bool goesOn) {
     if (BeginsFullMarkLine(text.substr(lineStart, lineEnd - lineStart))) break;
   }
 
+  firstTitleLine = titleLineCount > 0 ? std::string(text.substr(0, sjis::Find(text, '\r'))) : "";
   std::string_view header = text.substr(headerStart, headerEnd - headerStart);
   testCount = ParseHeaderLine(header);
   if (testCount < 1) importStatus = kStatusNoTest;

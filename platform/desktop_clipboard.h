@@ -4,6 +4,7 @@
 // application object of the layer.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,10 @@ class TQtClipboard : public TClipboardPort {
   bool OpenClipboard() override;
   // Closing after a change notifies the clipboard viewers at once.
   void CloseClipboard() override;
-  bool IsTextAvailable() const override;  // also while closed, as on Windows
+  // Also while closed, as on Windows. While open, the first question reads
+  // the whole text, once, and the rest of the open answers from it; a read
+  // that the clipboard's owner does not answer in time raises TXClipboard.
+  bool IsTextAvailable() const override;
   std::string GetText() const override;
   // Converts only the parts asked for, from one copy of the clipboard's bytes.
   std::unique_ptr<TTextSource> GetTextSource() const override;
@@ -29,8 +33,11 @@ class TQtClipboard : public TClipboardPort {
   bool SetText(std::string_view cp932) override;
 
  private:
+  struct TContent;
   bool IsHolder() const;
+  const TContent& Content() const;
   bool changed_ = false;
+  mutable std::shared_ptr<TContent> content_;
 };
 
 // On X11 the clipboard's text lives in its owner, so the text the program

@@ -58,7 +58,9 @@ class TBrush {
 
 // A logical font as CreateFont takes it: the face name in CP932; a height
 // above 0 is the cell height (ascent + descent), below 0 the character
-// height, 0 the default size; all in logical units.
+// height, 0 the default size; all in logical units. The orientation, the
+// precisions and the quality are taken and ignored: text is drawn upright at
+// the toolkit's own quality.
 class TFont {
  public:
   TFont(std::string_view faceName, int height, int width = 0, int escapement = 0,
@@ -79,9 +81,9 @@ class TFont {
 
  private:
   std::string faceName_;
-  int height_, width_, escapement_, orientation_, weight_;
+  int height_, width_, escapement_, weight_;
   bool italic_, underline_, strikeOut_;
-  int charSet_, outputPrecision_, clipPrecision_, quality_, pitchAndFamily_;
+  int charSet_, pitchAndFamily_;
 };
 
 struct TBitmapData;

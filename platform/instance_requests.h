@@ -25,9 +25,10 @@ inline constexpr unsigned kOpenLevelFileRequest = WM_USER + 8;
 inline constexpr std::size_t kLevelFilePathCap = 4096;
 
 enum TClipboardOutcome : unsigned {
-  kSheetRefused = 0,  // imported; the status and the message say why nothing shows
-  kSheetTaken = 1,    // imported; the graph shows it
-  kSheetNotRead = 2,  // the save of dragged boundaries failed, so nothing was read
+  kSheetRefused = 0,      // imported; the status and the message say why nothing shows
+  kSheetTaken = 1,        // imported; the graph shows it
+  kSheetNotRead = 2,      // the save of dragged boundaries failed, so nothing was read
+  kClipboardNotRead = 3,  // the clipboard could not be opened or its owner did not answer
 };
 
 }  // namespace win

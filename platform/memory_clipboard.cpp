@@ -10,12 +10,23 @@ bool TMemoryClipboard::OpenClipboard() {
 
 void TMemoryClipboard::CloseClipboard() { open_ = false; }
 
-// As on Windows, asking needs no open clipboard.
-bool TMemoryClipboard::IsTextAvailable() const { return text_.has_value(); }
+void TMemoryClipboard::CheckOwnerAnswers() const {
+  if (open_ && silentOwner_) throw TXClipboard();
+}
 
-std::string TMemoryClipboard::GetText() const { return open_ && text_ ? *text_ : std::string(); }
+// As on Windows, asking needs no open clipboard.
+bool TMemoryClipboard::IsTextAvailable() const {
+  CheckOwnerAnswers();
+  return text_.has_value();
+}
+
+std::string TMemoryClipboard::GetText() const {
+  CheckOwnerAnswers();
+  return open_ && text_ ? *text_ : std::string();
+}
 
 std::unique_ptr<TTextSource> TMemoryClipboard::GetTextSource() const {
+  CheckOwnerAnswers();
   return std::make_unique<TViewTextSource>(open_ && text_ ? std::string_view(*text_)
                                                           : std::string_view());
 }

@@ -26,12 +26,18 @@ class TMemoryClipboard : public TClipboardPort {
   void Put(std::optional<std::string> text) { text_ = std::move(text); }
   const std::optional<std::string>& Text() const { return text_; }
   void SetRefuseOpen(bool refuse) { refuseOpen_ = refuse; }
+  // Opens, but every read while open raises TXClipboard, as a desktop
+  // clipboard whose owner does not answer does.
+  void SetSilentOwner(bool silent) { silentOwner_ = silent; }
   bool IsOpen() const { return open_; }
   int WriteCount() const { return writeCount_; }
 
  private:
   std::optional<std::string> text_;
+  void CheckOwnerAnswers() const;
+
   bool refuseOpen_ = false;
+  bool silentOwner_ = false;
   bool open_ = false;
   int writeCount_ = 0;
 };

@@ -42,6 +42,9 @@ struct TPrintDialogData {
   // The PDF file (host path) the print dialog chose for the coming job;
   // empty: the printer, or a file asked for when there is none.
   std::string outputFile;
+  // The PDF file (host path) the print dialog proposes when printing to a
+  // file is chosen; empty: Qt's own proposal.
+  std::string proposedFile;
 };
 
 // The print dialog, or with PD_PRINTSETUP in the flags the print-setup

@@ -55,6 +55,12 @@ class TPrinter {
   // goes on; its Cancel button ends the job. A failed job is reported to the
   // parent in the print error message. True when the job was printed.
   bool Print(TWindow* parent, TPrintout& printout, bool prompt);
+  // The file name (UTF-8) a PDF of the coming prints is proposed under, in
+  // the documents folder (the home folder when there is none): in the print
+  // dialog's file choice and in the file dialog without a printer. Empty:
+  // the printout's title with ".pdf".
+  void SetPdfFileName(std::string name) { pdfFileName_ = std::move(name); }
+
   // The last job's spooler result: 0, or one of the SP_ codes.
   int GetError() const { return error_; }
 
@@ -70,6 +76,7 @@ class TPrinter {
   mutable bool paperSizeKnown_ = true;
   mutable bool orientationKnown_ = true;
   int error_ = 0;
+  std::string pdfFileName_;
 };
 
 }  // namespace win

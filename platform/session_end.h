@@ -2,7 +2,7 @@
 // as it reaches the main window:
 // - before a logout the session manager asks: WM_QUERYENDSESSION is sent to
 //   the main window, which asks its close questions; 0 cancels the logout;
-// - when the session ends, and on SIGTERM or SIGHUP (no one to ask),
+// - when the session ends, and on SIGTERM, SIGHUP or SIGINT (no one to ask),
 //   WM_ENDSESSION (wParam TRUE) is posted to the main window, which ends
 //   without asking, as at the end of a normal run. While a modal box or a
 //   menu is open it waits until that has closed.
@@ -19,7 +19,8 @@ struct TSessionEndWatchImpl;
 class TSessionEndWatch {
  public:
   // The main window must exist. One watch at a time: it owns the handlers
-  // of SIGTERM and SIGHUP and gives back the previous ones when it goes.
+  // of SIGTERM, SIGHUP and SIGINT (unless SIGINT was ignored when it came)
+  // and gives back the previous ones when it goes.
   explicit TSessionEndWatch(TWindow& mainWindow);
   ~TSessionEndWatch();
   TSessionEndWatch(const TSessionEndWatch&) = delete;

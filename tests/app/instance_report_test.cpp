@@ -96,4 +96,21 @@ TEST_F(ReadClipboardAndReport, AFailedSaveOfDraggedBoundariesReadsNothing) {
   EXPECT_EQ(window->data->upperBound[3], boundBefore);
 }
 
+TEST_F(ReadClipboardAndReport, AClipboardWhoseOwnerDoesNotAnswerReadsNothingAndSaysSo) {
+  const int rowsBefore = window->data->rowCount;
+  clipboard.Put(Sjis("中間\t期末\r\n50\t50\r\n40\t45\r\n"));
+  clipboard.SetSilentOwner(true);
+  seam.ExpectMessageBox(
+      "　クリップボードを開けませんでした。他のソフトがクリップボードを使っています。"
+      "しばらくしてから、もう一度実行して下さい。",
+      "クリップボード・エラー", win::MB_OK | win::MB_ICONEXCLAMATION, win::IDOK);
+  const std::optional<win::TInstanceReply> reply = Send(kReport);
+  ASSERT_TRUE(reply.has_value());
+  EXPECT_EQ(reply->wParam, win::kClipboardNotRead);
+  EXPECT_EQ(reply->result, 0);
+  EXPECT_EQ(reply->payload, "");
+  EXPECT_EQ(window->data->dataPresent, 1);
+  EXPECT_EQ(window->data->rowCount, rowsBefore) << "the sheet before stays";
+}
+
 }  // namespace

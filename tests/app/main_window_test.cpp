@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include <QAction>
 #include <QApplication>
@@ -417,6 +418,27 @@ TEST_F(MainWindow, CommandLineLevelFileMatchingTheLevelCount) {
   window->SendMessage(win::WM_USER + 6);
   Settle();
   EXPECT_EQ(window->levelFilePath, levels);
+}
+
+// A file manager may start the program in the file's folder with a bare
+// name: the path used, shown and stored is the whole one.
+TEST_F(MainWindow, RelativeCommandLineLevelFileIsMadeAbsolute) {
+  ASSERT_TRUE(ReplaceFileContents(Folder() + "b.nks",
+                                  "10\r\n-1\r\n9\r\n19\r\n29\r\n39\r\n49\r\n59\r\n69\r\n"
+                                  "79\r\n89\r\n100\r\n"));
+  WriteNormalSettings();
+  clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(Folder());
+  Start("b.nks");
+  std::filesystem::current_path(before);
+  EXPECT_EQ(window->levelFilePath, Folder() + "b.nks");
+  window->data->transferState = 0;
+  End();
+  auto values = ParseSettings(*ReadWholeFile(SettingsPath()), core_texts::kProgramTitle);
+  ASSERT_TRUE(values);
+  EXPECT_EQ(values->levelFilePath, Folder() + "b.nks");
+  EXPECT_EQ(values->levelFileDir, Folder());
 }
 
 TEST_F(MainWindow, ClipboardThatCannotOpenIsReportedAndChangesNothing) {

@@ -67,7 +67,14 @@ class PrintingModuleLoading : public MainWindow {
     ASSERT_TRUE(ReplaceFileContents(SettingsPath(), FirstLines(text, lines)));
   }
 
+  // On 2027-01-05, the day the PDF's proposed name carries.
   void StartWithSheet() {
+    localTime = [] {
+      std::tm day{};
+      day.tm_year = 2027 - 1900;
+      day.tm_mday = 5;
+      return day;
+    };
     clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
     Start();
     ASSERT_EQ(window->data->dataPresent, 1);
@@ -134,7 +141,7 @@ TEST_F(PrintingModuleLoading, TheFirstPrintLoadsIt) {
   StartWithSheet();
   ASSERT_FALSE(IsLoaded(ModulePath()));
   const std::string pdf = Folder() + "graph.pdf";
-  seam.ExpectFileDialog(Kind::kSave, kPdfFilter, std::string(kTitle) + ".pdf", pdf);
+  seam.ExpectFileDialog(Kind::kSave, kPdfFilter, "二学期 成績_2027-01-05.pdf", pdf);
   window->SendMessage(win::WM_COMMAND, cmd::kPrintAtOnce);
   Settle();
   EXPECT_EQ(window->printer->GetError(), 0);

@@ -28,6 +28,8 @@ namespace {
 constexpr const char* kTitle = "ノクサ for Win32 Version 3.11a";
 constexpr unsigned long kNoRange = win::PD_NOPAGENUMS | win::PD_NOSELECTION;
 const TScriptedModalSeam::TFilter kPdfFilter = {{"PDF ファイル(*.pdf)", "*.pdf"}};
+// The two-class sheet's first title line and the fixture's day.
+constexpr const char* kPdfName = "二学期 成績_2027-01-05.pdf";
 
 // The smallest rectangle holding every pixel that is not white.
 QRect Ink(const QImage& image) {
@@ -53,7 +55,16 @@ bool HasColour(const QImage& image, QRgb colour) {
 
 class Printing : public MainWindow {
  protected:
-  void SetUp() override { StartWithTwoClassSheet(640.0f); }
+  void SetUp() override {
+    localTime = [] {
+      std::tm day{};
+      day.tm_year = 2027 - 1900;
+      day.tm_mon = 0;
+      day.tm_mday = 5;
+      return day;
+    };
+    StartWithTwoClassSheet(640.0f);
+  }
 
   std::string PdfPath() const { return Folder() + "graph.pdf"; }
 
@@ -132,7 +143,7 @@ TEST_F(Printing, GetDialogInfoReportsNoPages) {
 TEST_F(Printing, CtrlPPrintsTheStandardViewInThePrintImageLayoutAtOnce) {
   ASSERT_FALSE(window->printer->HasPrinter()) << "a printer is set up";
   MarkScreen();
-  seam.ExpectFileDialog(Kind::kSave, kPdfFilter, std::string(kTitle) + ".pdf", PdfPath());
+  seam.ExpectFileDialog(Kind::kSave, kPdfFilter, kPdfName, PdfPath());
   win::SetAccelerators(*window, MainAccelerators());
   QWidget* widget = ToWidget(window->GetHandle());
   QKeyEvent press(QEvent::KeyPress, Qt::Key_P, Qt::ControlModifier);
@@ -181,6 +192,15 @@ TEST_F(Printing, TheMenuItemPrintsWhereThePrintDialogSays) {
       << info->pageSize.toStdString();
 }
 
+// The level file in use names the PDF before the sheet's title line does.
+TEST_F(Printing, TheLevelFileInUseNamesThePdf) {
+  window->levelFilePath = Folder() + "二学期_1年数学.nks";
+  seam.ExpectFileDialog(Kind::kSave, kPdfFilter, "二学期_1年数学_2027-01-05.pdf", std::nullopt);
+  window->SendMessage(win::WM_COMMAND, cmd::kPrintAtOnce);
+  Settle();
+  EXPECT_EQ(window->printer->GetError(), 0);
+}
+
 TEST_F(Printing, CancelInThePrintingDialogEndsTheJobWithTheMessage) {
   // The printing dialog is up while the job runs its events.
   std::function<void()> pressCancel = [&] {
@@ -192,7 +212,7 @@ TEST_F(Printing, CancelInThePrintingDialogEndsTheJobWithTheMessage) {
     QTimer::singleShot(0, pressCancel);
   };
   QTimer::singleShot(0, pressCancel);
-  seam.ExpectFileDialog(Kind::kSave, kPdfFilter, std::string(kTitle) + ".pdf", PdfPath())
+  seam.ExpectFileDialog(Kind::kSave, kPdfFilter, kPdfName, PdfPath())
       .ExpectMessageBox(std::string("'") + kTitle + "' は印刷されません。\n印刷はｷｬﾝｾﾙされました。",
                         "印刷ｴﾗｰ", win::MB_ICONSTOP, win::IDOK);
   window->SendMessage(win::WM_COMMAND, cmd::kPrintAtOnce);

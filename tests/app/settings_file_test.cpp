@@ -11,7 +11,9 @@
 #include "app/settings_store.h"
 #include "core_texts.h"
 #include "environment_override.h"
+#include "scratch_folder.h"
 #include "sheet_text.h"
+#include "special_files.h"
 
 namespace {
 
@@ -166,6 +168,52 @@ TEST(SettingsStore, FallsBackToTheConfigFolder) {
   struct stat info {};
   ASSERT_EQ(stat((config + "/dazezed").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+// A missing $XDG_CONFIG_HOME used to leave the settings unwritten for good.
+TEST(SettingsStore, MakesAMissingConfigHomeWithItsParents) {
+  TScratchFolder scratch;
+  const std::string config = scratch / "not/there/yet";
+  TEnvironmentOverride environment;
+  environment.Set("XDG_CONFIG_HOME", config);
+  EXPECT_EQ(SettingsFolder(scratch / "no_such_program_folder/"), config + "/dazezed/");
+  for (const std::string& made : {scratch / "not", config, config + "/dazezed"}) {
+    struct stat info {};
+    ASSERT_EQ(stat(made.c_str(), &info), 0) << made;
+    EXPECT_TRUE(S_ISDIR(info.st_mode)) << made;
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << made;
+  }
+}
+
+// A folder used to throw, a FIFO to block the start and a link to /dev/zero
+// to eat memory; each is a settings file that cannot be opened now. In a
+// child that a deadline ends, so that a read that blocks fails the test.
+TEST(SettingsStore, NoRegularFileIsReadAsNoSettingsFile) {
+  TScratchFolder scratch;
+  TSpecialFiles special(scratch.Path(), ".INI");
+  ASSERT_EQ(special.All().size(), 4u);
+  for (const TSpecialFile& file : special.All()) {
+    const int code = RunChecksInChildWithin(10, [&] { EXPECT_FALSE(ReadWholeFile(file.path)); });
+    EXPECT_EQ(code, 0) << file.kind << " (a negative code is the signal that ended the child)";
+  }
+}
+
+// Nothing is written into a FIFO, a device, a socket or a folder where the
+// settings file should be, nor through a link to one.
+TEST(SettingsStore, NothingIsWrittenOverAFileThatIsNotRegular) {
+  TScratchFolder scratch;
+  TSpecialFiles special(scratch.Path(), ".INI");
+  ASSERT_EQ(special.All().size(), 4u);
+  for (const TSpecialFile& file : special.All()) {
+    const int code = RunChecksInChildWithin(
+        10, [&] { EXPECT_FALSE(ReplaceFileContents(file.path, "settings\r\n")); });
+    EXPECT_EQ(code, 0) << file.kind << " (a negative code is the signal that ended the child)";
+    struct stat info {};
+    ASSERT_EQ(lstat(file.path.c_str(), &info), 0) << file.kind;
+    EXPECT_FALSE(S_ISREG(info.st_mode)) << file.kind << " was replaced by a file";
+  }
+  EXPECT_EQ(scratch.Names(),
+            (std::set<std::string>{"device.INI", "fifo.INI", "folder.INI", "socket.INI"}));
 }
 
 }  // namespace

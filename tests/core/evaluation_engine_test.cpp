@@ -132,30 +132,37 @@ TEST(CumulativeTarget, RoundsEachShareDownBeforeSumming) {
   }
 }
 
-TEST(LevelOf, ComparesTotalsWithBoundsAsFloatingPoint) {
-  TRecordFixture f(5);
-  const int bounds[] = {-1, 59, 69, 79, 89, 100};
-  std::copy(std::begin(bounds), std::end(bounds), f.data.upperBound);
-  EXPECT_EQ(f.data.LevelOf(0.0f, kEvaluatedRow), 1);
-  EXPECT_EQ(f.data.LevelOf(59.0f, kEvaluatedRow), 1);
-  EXPECT_EQ(f.data.LevelOf(59.5f, kEvaluatedRow), 2);
-  EXPECT_EQ(f.data.LevelOf(89.0f, kEvaluatedRow), 4);
-  EXPECT_EQ(f.data.LevelOf(150.0f, kEvaluatedRow), 5);
-  EXPECT_EQ(f.data.LevelOf(95.0f, kUnevaluatedRow), 0);
-  EXPECT_EQ(f.data.LevelOf(95.0f, kClassSeparatorRow), 0);
-}
-
-// Bounds a level file may bring in any order: the level is the one above
-// the highest-numbered bound below the total, not above the largest bound.
-TEST(LevelOf, BoundsOutOfOrderGiveTheLevelAboveTheHighestBoundBelow) {
-  TRecordFixture f(5);
-  const int bounds[] = {-1, 50, 30, 70, 60, 100};
-  std::copy(std::begin(bounds), std::end(bounds), f.data.upperBound);
-  EXPECT_EQ(f.data.LevelOf(20.0f, kEvaluatedRow), 1);
-  EXPECT_EQ(f.data.LevelOf(40.0f, kEvaluatedRow), 3);
-  EXPECT_EQ(f.data.LevelOf(55.0f, kEvaluatedRow), 3);
-  EXPECT_EQ(f.data.LevelOf(65.0f, kEvaluatedRow), 5);
-  EXPECT_EQ(f.data.LevelOf(75.0f, kEvaluatedRow), 5);
+// The level is 1 + the highest-numbered bound below the total, compared as
+// floating point; bounds a level file may bring in any order give the level
+// above the highest-numbered bound below, not above the largest bound.
+TEST(LevelOf, IsOneAboveTheHighestNumberedBoundBelowTheTotal) {
+  const std::vector<int> ordered{-1, 59, 69, 79, 89, 100};
+  const std::vector<int> unordered{-1, 50, 30, 70, 60, 100};
+  const struct {
+    const char* name;
+    const std::vector<int>& bounds;
+    float total;
+    int kind;
+    int level;
+  } cases[] = {
+      {"zero", ordered, 0.0f, kEvaluatedRow, 1},
+      {"on a bound", ordered, 59.0f, kEvaluatedRow, 1},
+      {"a fraction above a bound", ordered, 59.5f, kEvaluatedRow, 2},
+      {"on the next-to-top bound", ordered, 89.0f, kEvaluatedRow, 4},
+      {"above the full mark", ordered, 150.0f, kEvaluatedRow, 5},
+      {"an unevaluated row", ordered, 95.0f, kUnevaluatedRow, 0},
+      {"a class separator row", ordered, 95.0f, kClassSeparatorRow, 0},
+      {"below every bound, out of order", unordered, 20.0f, kEvaluatedRow, 1},
+      {"above bound 2 only, out of order", unordered, 40.0f, kEvaluatedRow, 3},
+      {"above bounds 1 and 2, out of order", unordered, 55.0f, kEvaluatedRow, 3},
+      {"above bound 4, out of order", unordered, 65.0f, kEvaluatedRow, 5},
+      {"above every bound, out of order", unordered, 75.0f, kEvaluatedRow, 5},
+  };
+  for (const auto& c : cases) {
+    TRecordFixture f(5);
+    std::copy(c.bounds.begin(), c.bounds.end(), f.data.upperBound);
+    EXPECT_EQ(f.data.LevelOf(c.total, c.kind), c.level) << c.name;
+  }
 }
 
 TEST(CountLevels, UnevaluatedAndSeparatorRowsGoToEntryZero) {

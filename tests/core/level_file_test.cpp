@@ -12,7 +12,9 @@
 #include "core/noks_data.h"
 #include "platform/windows_types.h"
 #include "record_fixture.h"
+#include "scratch_folder.h"
 #include "sheet_text.h"
+#include "special_files.h"
 
 namespace {
 
@@ -122,6 +124,24 @@ TEST(LoadLevelFile, FileThatCannotBeOpened) {
   for (std::string path : {testing::TempDir() + "no_such_level_file.nks", testing::TempDir()}) {
     f.messages.Expect("　ファイルが開けません。", "読込みエラー", MB_OK | MB_ICONSTOP, win::IDOK);
     EXPECT_FALSE(f.data.LoadLevelFile(path)) << path;
+  }
+}
+
+// A FIFO without a writer used to hold the open until someone wrote, and a
+// link to /dev/zero was read as a file of NULs. Each runs in a child that a
+// deadline ends, so that a reader that blocks fails instead of hanging.
+TEST(LoadLevelFile, NoRegularFileCannotBeOpened) {
+  TScratchFolder folder;
+  TSpecialFiles special(folder.Path(), ".nks");
+  ASSERT_EQ(special.All().size(), 4u);
+  for (const TSpecialFile& file : special.All()) {
+    const int code = RunChecksInChildWithin(10, [&] {
+      TRecordFixture f(5);
+      f.Import(ReadTestData("two_classes_sheet.cp932.txt"));
+      f.messages.Expect("　ファイルが開けません。", "読込みエラー", MB_OK | MB_ICONSTOP, win::IDOK);
+      EXPECT_FALSE(f.data.LoadLevelFile(file.path));
+    });
+    EXPECT_EQ(code, 0) << file.kind << " (a negative code is the signal that ended the child)";
   }
 }
 

@@ -182,6 +182,19 @@ TEST(Import, ClipboardThatCannotOpenLeavesRecordUnchanged) {
   EXPECT_EQ(f.data.transferState, 0);
 }
 
+TEST(Import, ClipboardWhoseOwnerDoesNotAnswerLeavesRecordUnchanged) {
+  TRecordFixture f;
+  f.Import(kTwoClasses);
+  f.data.transferState = 0;
+  f.clipboard.Put(Sjis("中間\t期末\r\n50\t50\r\n40\t45\r\n"));
+  f.clipboard.SetSilentOwner(true);
+  EXPECT_THROW(f.data.ImportScoreSheet(), win::TXClipboard);
+  EXPECT_EQ(f.data.dataPresent, 1);
+  EXPECT_EQ(f.data.rowCount, 5);
+  EXPECT_EQ(f.data.transferState, 0);
+  EXPECT_EQ(f.data.importStatus, 0);
+}
+
 TEST(Import, FailedImportKeepsLevelSetAndDropsSheet) {
   TRecordFixture f(5);
   f.Import(kTwoClasses);
@@ -245,6 +258,17 @@ TEST(Import, TitleLinesAreCountedFromTheLineBeforeTheHeader) {
   f.Import(Sjis("一\r\n二\r\n三\r\n点\r\n50\r\n40\r\n"));
   EXPECT_EQ(f.data.titleLineCount, 3);
   EXPECT_EQ(f.data.testCount, 1);
+}
+
+// The first title line names a PDF of the graph; a sheet without title lines
+// leaves none from the sheet before.
+TEST(Import, TheFirstTitleLineIsKeptWithItsCells) {
+  TRecordFixture f;
+  f.Import(Sjis("二学期\t1年数学\t\r\n二\r\n点\r\n50\r\n40\r\n"));
+  EXPECT_EQ(f.data.firstTitleLine, Sjis("二学期\t1年数学\t"));
+  f.Import(Sjis("点\r\n50\r\n40\r\n"));
+  EXPECT_EQ(f.data.importStatus, 0);
+  EXPECT_EQ(f.data.firstTitleLine, "");
 }
 
 TEST(ParseRow, KindsAndTotals) {

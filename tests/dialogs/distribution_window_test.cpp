@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QIcon>
 #include <QMenu>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -246,4 +247,18 @@ TEST_F(DistributionWindow, CopiesTheArraysAndTakesItsCountsAtCreation) {
   EXPECT_EQ(window.lackingCount, 1) << "entry 0 less the class separator";
   EXPECT_EQ(window.rawTotalSum, 1650.0);
   EXPECT_STREQ(window.GetClassName(), "TNoksSubWin");
+}
+
+// The icon is read from the resources once: a window made again, as at each
+// paste, shares it, at every size the artwork draws.
+TEST_F(DistributionWindow, EachWindowSharesTheOneLevelFileIcon) {
+  TNoksSubWin& first = Open(10, 100, 50, {kFirstRunWidth, kFirstRunHeight});
+  const QIcon icon = ToWidget(first.GetHandle())->windowIcon();
+  first.CloseWindow(0);
+  TNoksSubWin& second = Open(10, 100, 50, {kFirstRunWidth, kFirstRunHeight});
+  EXPECT_EQ(ToWidget(second.GetHandle())->windowIcon().cacheKey(), icon.cacheKey());
+  const QList<QSize> sizes = icon.availableSizes();
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+  }
 }

@@ -58,6 +58,14 @@ grep -q 'no result text' "$work/result.err" || fail "result did not say why: $(c
 copy_in_program
 wait_for result_is "$("$tool" evaluate "$second")" ||
   fail "the program's evaluations differ from evaluate's for the sent sheet"
+# Copy offers the evaluations as RTF and HTML tables too, and result prints
+# the same tables from the text.
+for flavour in rtf html; do
+  "$tool" result --$flavour >"$work/result.$flavour" || fail "result --$flavour exited with $?"
+  xclip -o -selection clipboard -t text/$flavour | cmp -s - "$work/result.$flavour" ||
+    fail "the clipboard's text/$flavour differs from result --$flavour"
+done
+grep -q '<td>素点合計</td><td>評価</td>' "$work/result.html" || fail "result --html holds no result table"
 
 # CP932 with CR LF from standard input; --exact gives Copy's bytes exactly.
 cp932=$data/two_classes_sheet.cp932.txt

@@ -21,7 +21,8 @@ compile_probe(sealed sealed_errors ${options} ${definitions} ${includes})
 if(sealed EQUAL 0)
   message(FATAL_ERROR "<QWidget> compiles with the flags of ${TARGET}: Qt reaches the program")
 endif()
-if(NOT sealed_errors MATCHES "QWidget: No such file")
+# GCC and clang word a missing header differently.
+if(NOT sealed_errors MATCHES "QWidget: No such file|'QWidget' file not found")
   message(FATAL_ERROR "the probe failed for another reason than a missing <QWidget>:\n"
     "${sealed_errors}")
 endif()

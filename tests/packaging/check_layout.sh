@@ -3,7 +3,8 @@
 # printing module, the links in bin, the score-sheet templates (each taken
 # as a sheet), the launcher (desktop-file-validate), the icons at every size,
 # the MIME type (read by update-mime-database), the AppStream file
-# (appstreamcli validate --no-net), the manual pages and the copyright file.
+# (appstreamcli validate and validate-tree --no-net, the file named for its
+# component), the user guides, the manual pages and the copyright file.
 # Usage: check_layout.sh ROOT PREFIX
 #   ROOT: where the files lie (a DESTDIR or an extracted package);
 #   PREFIX: the prefix they were installed for, such as /usr.
@@ -74,10 +75,20 @@ update-mime-database "$mime" >/dev/null 2>&1 || fail "update-mime-database refus
 grep -q ':application/x-dazezed-define:\*\.nks$' "$mime/globs2" ||
   fail "the MIME type does not claim *.nks"
 
-appstreamcli validate --no-net "$share/metainfo/dazezed.metainfo.xml" ||
-  fail "the AppStream file does not validate"
-grep -q '<summary xml:lang="ja">' "$share/metainfo/dazezed.metainfo.xml" ||
-  fail "the AppStream file has no Japanese summary"
+# The AppStream file is named for its component, and the whole tree (the
+# file with the launcher it names) validates without a warning.
+metainfo=$share/metainfo/example.dazezed.Dazezed.metainfo.xml
+[[ "$(ls "$share/metainfo")" == "$(basename "$metainfo")" ]] ||
+  fail "the AppStream files are: $(ls "$share/metainfo")"
+grep -q '<id>example.dazezed.Dazezed</id>' "$metainfo" ||
+  fail "the AppStream file's component id is not its name"
+grep -q '<launchable type="desktop-id">dazezed.desktop</launchable>' "$metainfo" ||
+  fail "the AppStream file does not launch dazezed.desktop"
+appstreamcli validate --no-net "$metainfo" || fail "the AppStream file does not validate"
+tree_report=$(appstreamcli validate-tree --no-net "$p" 2>&1) ||
+  fail "the installed tree does not validate: $tree_report"
+! grep -qE '^ *[EW]: ' <<<"$tree_report" || fail "the installed tree validates with: $tree_report"
+grep -q '<summary xml:lang="ja">' "$metainfo" || fail "the AppStream file has no Japanese summary"
 
 for page in dazezed dazezed-sheet; do
   file=$share/man/man1/$page.1.gz

@@ -2,8 +2,6 @@
 
 #include <stdlib.h>
 
-#include <ranges>
-
 void TEnvironmentOverride::Remember(const std::string& name) {
   const char* old = getenv(name.c_str());
   previous_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
@@ -20,7 +18,10 @@ void TEnvironmentOverride::Unset(const std::string& name) {
 }
 
 TEnvironmentOverride::~TEnvironmentOverride() {
-  for (const auto& [name, value] : std::views::reverse(previous_)) {
+  // Reverse iterators rather than views::reverse, which clang 14 rejects
+  // over libstdc++ 12's vector.
+  for (auto change = previous_.rbegin(); change != previous_.rend(); ++change) {
+    const auto& [name, value] = *change;
     if (value) {
       setenv(name.c_str(), value->c_str(), 1);
     } else {

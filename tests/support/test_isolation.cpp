@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -23,6 +24,29 @@ std::filesystem::path PrivateFolder(const std::filesystem::path& root, const cha
   return folder;
 }
 
+// The shared MIME database of the data folders as the system gives them,
+// empty when none has one.
+std::filesystem::path SystemMimeFolder() {
+  const char* dirs = getenv("XDG_DATA_DIRS");
+  std::istringstream folders(dirs && *dirs ? dirs : "/usr/local/share:/usr/share");
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    const std::filesystem::path mime = std::filesystem::path(folder) / "mime";
+    if (!folder.empty() && std::filesystem::exists(mime / "mime.cache")) return mime;
+  }
+  return {};
+}
+
+// Data folders of their own that hold the system's MIME database and nothing
+// else: file types are known, but no installed program, launcher or default
+// opener is seen.
+std::filesystem::path PrivateDataDirs(const std::filesystem::path& root) {
+  const std::filesystem::path folder = PrivateFolder(root, "XDG_DATA_DIRS");
+  const std::filesystem::path mime = SystemMimeFolder();
+  std::error_code ignored;
+  if (!mime.empty()) std::filesystem::create_directory_symlink(mime, folder / "mime", ignored);
+  return folder;
+}
+
 }  // namespace
 
 TTestIsolation::TTestIsolation()
@@ -34,6 +58,8 @@ TTestIsolation::TTestIsolation()
   for (const char* variable : variables) {
     environment_.Set(variable, PrivateFolder(root_, variable));
   }
+  environment_.Set("XDG_DATA_DIRS", PrivateDataDirs(root_));
+  environment_.Set("XDG_CONFIG_DIRS", PrivateFolder(root_, "XDG_CONFIG_DIRS"));
   // Sticky and open to all, as /tmp is.
   chmod(scratch_.c_str(), 01777);
   environment_.Set("TEST_TMPDIR", scratch_);

@@ -59,14 +59,22 @@ TEST(SendOptions, RefusesWithAReason) {
   }
 }
 
-TEST(ResultOptions, ExactOrNothing) {
-  std::string error;
-  auto plain = ParseResultOptions({}, error);
-  ASSERT_TRUE(plain) << error;
-  EXPECT_FALSE(plain->exact);
-  auto exact = ParseResultOptions({"--exact"}, error);
-  ASSERT_TRUE(exact) << error;
-  EXPECT_TRUE(exact->exact);
+TEST(ResultOptions, OneFormatOrThePlainText) {
+  const struct {
+    std::vector<std::string> args;
+    TResultFormat format;
+  } cases[] = {
+      {{}, TResultFormat::kText},
+      {{"--exact"}, TResultFormat::kExact},
+      {{"--html"}, TResultFormat::kHtml},
+      {{"--rtf", "--rtf"}, TResultFormat::kRtf},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    auto options = ParseResultOptions(c.args, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->format, c.format);
+  }
 }
 
 TEST(ResultOptions, RefusesWithAReason) {
@@ -77,6 +85,7 @@ TEST(ResultOptions, RefusesWithAReason) {
       {{"levels.txt"}, "result takes no file: it prints the clipboard's text"},
       {{"--csv"}, "unknown option --csv"},
       {{"--exact", "-"}, "result takes no file: it prints the clipboard's text"},
+      {{"--html", "--rtf"}, "--exact, --html and --rtf exclude each other"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -92,7 +101,8 @@ TEST(SheetUsage, ListsEverySubcommandUnderOneUsage) {
                        "FILE|-\n"),
             std::string::npos)
       << usage;
-  EXPECT_NE(usage.find("\n       dazezed-sheet result [--exact]\n"), std::string::npos) << usage;
+  EXPECT_NE(usage.find("\n       dazezed-sheet result [--exact|--html|--rtf]\n"), std::string::npos)
+      << usage;
   EXPECT_EQ(usage.find("usage:", 1), std::string::npos) << usage;
 }
 

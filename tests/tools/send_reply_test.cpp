@@ -27,6 +27,9 @@ TEST(SendReply, ExitCodeAndFirstLineForEachAnswer) {
       {"not read", win::TInstanceReply{win::kSheetNotRead, 0, ""}, kExitImportRefused,
        "dazezed-sheet: the program did not read the sheet: the level boundaries changed by "
        "dragging were not saved (the save was cancelled or failed)\n"},
+      {"clipboard not read", win::TInstanceReply{win::kClipboardNotRead, 0, ""}, kExitImportRefused,
+       "dazezed-sheet: the program could not read the clipboard: it could not be opened, or the "
+       "program that holds it did not answer in time\n"},
       {"no answer", std::nullopt, kExitUsage,
        "dazezed-sheet: the running program did not answer\n"},
       {"unknown outcome", win::TInstanceReply{7, 0, ""}, kExitUsage,

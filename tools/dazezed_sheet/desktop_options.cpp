@@ -55,9 +55,18 @@ std::optional<TSendOptions> ParseSendOptions(const std::vector<std::string>& arg
 std::optional<TResultOptions> ParseResultOptions(const std::vector<std::string>& args,
                                                  std::string& error) {
   TResultOptions options;
+  bool chosen = false;
   for (const std::string& arg : args) {
-    if (arg == "--exact") {
-      options.exact = true;
+    const std::optional<TResultFormat> format = arg == "--exact"  ? TResultFormat::kExact
+                                                : arg == "--html" ? TResultFormat::kHtml
+                                                : arg == "--rtf"  ? TResultFormat::kRtf
+                                                                  : std::optional<TResultFormat>();
+    if (format) {
+      if (chosen && *format != options.format) {
+        return Fail<TResultOptions>(error, "--exact, --html and --rtf exclude each other");
+      }
+      options.format = *format;
+      chosen = true;
     } else if (IsOption(arg)) {
       return Fail<TResultOptions>(error, "unknown option " + arg.substr(0, arg.find('=')));
     } else {

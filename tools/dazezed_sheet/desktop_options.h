@@ -14,8 +14,13 @@ struct TSendOptions {
   std::string input;    // a path, or "-" for standard input
 };
 
+// How `result` prints the result text: as UTF-8 text, as the clipboard's
+// CF_TEXT bytes (CP932 with CR LF), or as the table Copy offers beside the
+// text in HTML or RTF.
+enum class TResultFormat { kText, kExact, kHtml, kRtf };
+
 struct TResultOptions {
-  bool exact = false;  // the clipboard's CF_TEXT bytes, CP932 with CR LF
+  TResultFormat format = TResultFormat::kText;
 };
 
 // Parse the arguments after the subcommand. On error return nullopt and set
@@ -27,4 +32,4 @@ std::optional<TResultOptions> ParseResultOptions(const std::vector<std::string>&
 
 inline constexpr const char* kSendUsage =
     "usage: dazezed-sheet send [--csv] [--sheet NAME|N] [--range A1:H40] FILE|-\n";
-inline constexpr const char* kResultUsage = "usage: dazezed-sheet result [--exact]\n";
+inline constexpr const char* kResultUsage = "usage: dazezed-sheet result [--exact|--html|--rtf]\n";

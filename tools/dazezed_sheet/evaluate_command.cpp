@@ -1,5 +1,7 @@
 #include "evaluate_command.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -8,6 +10,7 @@
 #include "evaluate_options.h"
 #include "platform/encoding.h"
 #include "platform/memory_file_writer.h"
+#include "platform/regular_file_reader.h"
 #include "refusal_line.h"
 #include "sheet_clipboard.h"
 #include "sheet_input.h"
@@ -27,6 +30,15 @@ void ApplyLevelSet(TNoksData& data, const TEvaluateOptions& options) {
   ComputeLevelOnePercent(data);
 }
 
+// A level file that is no regular file is refused as a sheet file is, before
+// anything is read; the core would only say that it cannot be opened.
+bool IsNoRegularFile(const std::string& path) {
+  win::TFileReadStatus status = win::TFileReadStatus::kCannotOpen;
+  const int fd = win::OpenRegularFile(path, status);
+  if (fd >= 0) close(fd);
+  return status == win::TFileReadStatus::kNotRegularFile;
+}
+
 }  // namespace
 
 int RunEvaluate(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
@@ -35,6 +47,10 @@ int RunEvaluate(const std::vector<std::string>& args, std::istream& in, std::ost
   std::optional<TEvaluateOptions> options = ParseEvaluateOptions(args, error);
   if (!options) {
     err << "dazezed-sheet: " << error << '\n' << kEvaluateUsage;
+    return kExitUsage;
+  }
+  if (options->levelFile && IsNoRegularFile(*options->levelFile)) {
+    err << "dazezed-sheet: " << *options->levelFile << ": not a regular file\n";
     return kExitUsage;
   }
   std::optional<TSheetInput> sheet =

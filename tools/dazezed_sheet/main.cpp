@@ -2,8 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "core/program_version.h"
 #include "desktop_handover.h"
 #include "evaluate_command.h"
+#include "platform/encoding.h"
 #include "platform/program_path.h"
 #include "sheet_usage.h"
 
@@ -11,6 +13,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     std::cout << SheetUsage();
+    return kExitOk;
+  }
+  if (args.size() == 1 && args[0] == "--version") {
+    std::cout << win::Cp932ToUtf8(VersionText("dazezed-sheet"));
     return kExitOk;
   }
   if (!args.empty() && IsDesktopSubcommand(args[0])) {

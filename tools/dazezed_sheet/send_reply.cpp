@@ -19,6 +19,10 @@ int ReportSendReply(const std::optional<win::TInstanceReply>& reply, std::ostrea
       err << "dazezed-sheet: the program did not read the sheet: the level boundaries changed "
              "by dragging were not saved (the save was cancelled or failed)\n";
       return kExitImportRefused;
+    case win::kClipboardNotRead:
+      err << "dazezed-sheet: the program could not read the clipboard: it could not be opened, "
+             "or the program that holds it did not answer in time\n";
+      return kExitImportRefused;
     default:
       err << "dazezed-sheet: the running program gave an answer this command does not know ("
           << reply->wParam << ")\n";

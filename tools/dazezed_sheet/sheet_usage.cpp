@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr std::string_view kInformationUsage = "usage: dazezed-sheet --help | --version\n";
+
 // "usage: X\n" as a further line under the first usage's "usage: ".
 std::string FurtherUsage(std::string_view usage) {
   constexpr std::string_view kPrefix = "usage: ";
@@ -15,5 +17,6 @@ std::string FurtherUsage(std::string_view usage) {
 }  // namespace
 
 std::string SheetUsage() {
-  return std::string(kEvaluateUsage) + FurtherUsage(kSendUsage) + FurtherUsage(kResultUsage);
+  return std::string(kEvaluateUsage) + FurtherUsage(kSendUsage) + FurtherUsage(kResultUsage) +
+         FurtherUsage(kInformationUsage);
 }

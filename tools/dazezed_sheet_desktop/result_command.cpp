@@ -8,6 +8,7 @@
 #include "platform/clipboard.h"
 #include "platform/clipboard_text.h"
 #include "platform/desktop_clipboard.h"
+#include "platform/rich_table.h"
 #include "platform/windows_types.h"
 
 namespace {
@@ -22,6 +23,20 @@ std::optional<std::string> ClipboardText() {
   } catch (const win::TXClipboard&) {
     return std::nullopt;
   }
+}
+
+std::string Formatted(const std::string& cp932, TResultFormat format) {
+  switch (format) {
+    case TResultFormat::kExact:
+      return cp932;
+    case TResultFormat::kHtml:
+      return win::HtmlTableFromText(win::Utf8FromCfText(cp932));
+    case TResultFormat::kRtf:
+      return win::RtfTableFromText(win::Utf8FromCfText(cp932));
+    case TResultFormat::kText:
+      break;
+  }
+  return win::Utf8FromCfText(cp932);
 }
 
 }  // namespace
@@ -43,7 +58,7 @@ int RunResult(const std::vector<std::string>& args, std::ostream& out, std::ostr
            "(its Copy puts one there)\n";
     return kExitImportRefused;
   }
-  out << (options->exact ? *text : win::Utf8FromCfText(*text));
+  out << Formatted(*text, options->format);
   out.flush();
   return out ? kExitOk : kExitUsage;
 }

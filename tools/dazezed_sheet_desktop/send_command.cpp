@@ -21,8 +21,10 @@ namespace {
 constexpr const char* kClassName = win::kProgramWindowClass;
 constexpr const char* kProgramName = "dazezed";
 // The socket answers as soon as the program runs, before a first start's
-// name dialog; the request then waits for the teacher like any other.
+// name dialog; its start-up report then waits for the teacher's answers to
+// what the start asks, as long as any request's reply does.
 constexpr std::chrono::seconds kStartWait{30};
+constexpr std::chrono::milliseconds kStartReportWait = win::kSendTimeout;
 
 // CF_TEXT as the program's Paste reads it, put on the clipboard as the
 // program's Copy puts its text there.
@@ -42,24 +44,41 @@ std::optional<win::TInstanceReply> AskToTake() {
   return win::SendRequestToRunningInstance(kClassName, {win::kReadClipboardAndReportRequest});
 }
 
+// The program's start-up import is the sheet's import: its report is the
+// reply. nullopt when another instance answers instead (one started at the
+// same moment), which is then asked as a running program is.
+std::optional<int> StartProgram(const std::string& programFolder, std::ostream& err) {
+  const std::string program = (std::filesystem::path(programFolder) / kProgramName).string();
+  const TStartedProgram started =
+      StartProgramAndAwait(program, kClassName, kStartWait, kStartReportWait);
+  switch (started.outcome) {
+    case TProgramStart::kReported:
+      return ReportSendReply(started.startImport, err);
+    case TProgramStart::kAnswers:
+      return std::nullopt;
+    case TProgramStart::kCannotStart:
+      err << "dazezed-sheet: no program runs, and " << program << " cannot be started\n";
+      break;
+    case TProgramStart::kEnded:
+      err << "dazezed-sheet: no program ran, and " << program << " ended as it started\n";
+      break;
+    case TProgramStart::kSilent:
+      err << "dazezed-sheet: " << program << " was started but did not answer within "
+          << kStartWait.count() << " seconds\n";
+      break;
+    case TProgramStart::kUnfinished:
+      err << "dazezed-sheet: " << program << " was started but did not finish its start within "
+          << std::chrono::duration_cast<std::chrono::minutes>(kStartReportWait).count()
+          << " minutes (its questions were not answered)\n";
+      break;
+  }
+  return kExitUsage;
+}
+
 // Runs while the event loop goes on serving the clipboard.
 int TakeInRunningProgram(const std::string& programFolder, std::ostream& err) {
   if (!win::FindRunningInstance(kClassName)) {
-    const std::string program = (std::filesystem::path(programFolder) / kProgramName).string();
-    switch (StartProgramAndAwait(program, kClassName, kStartWait)) {
-      case TProgramStart::kAnswers:
-        break;
-      case TProgramStart::kCannotStart:
-        err << "dazezed-sheet: no program runs, and " << program << " cannot be started\n";
-        return kExitUsage;
-      case TProgramStart::kEnded:
-        err << "dazezed-sheet: no program ran, and " << program << " ended as it started\n";
-        return kExitUsage;
-      case TProgramStart::kSilent:
-        err << "dazezed-sheet: " << program << " was started but did not answer within "
-            << kStartWait.count() << " seconds\n";
-        return kExitUsage;
-    }
+    if (std::optional<int> exitCode = StartProgram(programFolder, err)) return *exitCode;
   }
   return ReportSendReply(AskToTake(), err);
 }

@@ -1,24 +1,39 @@
-// Handing the program's clipboard text to the keeper at exit. The keeper
-// reads the text from us like any other program would, takes the clipboard
-// and serves it until someone else takes it; we wait until it has taken it.
+// Handing the clipboard's text to the keeper when this process ends while it
+// owns the clipboard (the program at exit, `dazezed-sheet send`). One keeper
+// per display and user: the keeper that runs holds a lock, and a new one is
+// started only once the lock is free, which it is as soon as the last keeper
+// has lost the clipboard (to us, among others) and ended. We wait until the
+// new keeper says it has taken the clipboard from us.
+#include <sys/socket.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QProcess>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cstdlib>
+#include <memory>
 
 #include "clipboard_watch.h"
+#include "keeper_lock.h"
+#include "keeper_start.h"
 #include "platform/desktop_clipboard.h"
 
 namespace win {
 namespace {
 
 constexpr char kKeeperProgram[] = "dazezed-clipboard-keeper";
-// The keeper needs to start, connect to the display and fetch the text.
+// The last keeper ends within milliseconds of losing the clipboard; the new
+// one needs to start, connect to the display and take the clipboard.
+constexpr int kLockWaitMs = 2000;
+constexpr int kLockTryEveryMs = 5;
 constexpr int kHandOverTimeoutMs = 5000;
 
 std::string& KeeperPathSetting() {
@@ -43,25 +58,71 @@ bool OwnsTextThatWouldVanish() {
   return clipboard->ownsClipboard() && data && data->hasText();
 }
 
-// Detached, and holding none of our standard streams: a script that reads
-// our output would otherwise wait for the keeper to end too.
-bool StartKeeper(const QString& keeper) {
-  QProcess process;
-  process.setProgram(keeper);
-  process.setStandardInputFile(QProcess::nullDevice());
-  process.setStandardOutputFile(QProcess::nullDevice());
-  process.setStandardErrorFile(QProcess::nullDevice());
-  return process.startDetached();
+// The window through which we own CLIPBOARD, as the display knows it.
+unsigned long OwnerWindow() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection) return XCB_WINDOW_NONE;
+  auto free = [](void* pointer) { std::free(pointer); };
+  std::unique_ptr<xcb_intern_atom_reply_t, decltype(free)> atom(
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, 9, "CLIPBOARD"), nullptr),
+      free);
+  if (!atom) return XCB_WINDOW_NONE;
+  std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(free)> owner(
+      xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom),
+                                    nullptr),
+      free);
+  return owner ? owner->owner : xcb_window_t{XCB_WINDOW_NONE};
 }
 
-bool WaitUntilTaken(QClipboard* clipboard) {
+// Waits, serving the display meanwhile, until the lock is ours; gives up
+// when someone takes the clipboard from us (then there is nothing to keep)
+// or the last keeper does not end in time.
+TKeeperLock AwaitLock(const std::string& path, QClipboard* clipboard) {
+  TKeeperLock lock = TKeeperLock::TryTake(path);
+  QElapsedTimer waited;
+  waited.start();
   QEventLoop loop;
-  QObject::connect(clipboard, &QClipboard::dataChanged, &loop, [&] {
-    if (!clipboard->ownsClipboard()) loop.quit();
+  QTimer again;
+  QObject::connect(&again, &QTimer::timeout, &loop, [&] {
+    lock = TKeeperLock::TryTake(path);
+    if (lock.Held() || !clipboard->ownsClipboard() || waited.elapsed() > kLockWaitMs) loop.quit();
   });
+  if (!lock.Held()) {
+    again.start(kLockTryEveryMs);
+    loop.exec();
+  }
+  return lock;
+}
+
+// The keeper's answer: one byte once it has taken the clipboard, the end of
+// the connection when it found a newer owner or could not reach the display.
+bool AwaitKeeper(int connection) {
+  QEventLoop loop;
+  QSocketNotifier answered(connection, QSocketNotifier::Read);
+  QObject::connect(&answered, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
   QTimer::singleShot(kHandOverTimeoutMs, &loop, &QEventLoop::quit);
   loop.exec();
-  return !clipboard->ownsClipboard();
+  char answer = 0;
+  const bool taken = recv(connection, &answer, 1, MSG_DONTWAIT) == 1;
+  close(connection);
+  return taken;
+}
+
+bool HandOver(const QString& keeper, QClipboard* clipboard) {
+  const std::optional<std::string> lockPath = KeeperLockPath();
+  if (!lockPath) return false;
+  TKeeperLock lock = AwaitLock(*lockPath, clipboard);
+  if (!lock.Held() || !clipboard->ownsClipboard()) return false;
+  const QByteArray text = clipboard->mimeData()->text().toUtf8();
+  // The keeper holds the lock from here on, we no longer.
+  const int connection = StartKeeper(keeper.toStdString(), std::move(lock),
+                                     std::string_view(text.data(), text.size()), OwnerWindow());
+  if (connection < 0 || !AwaitKeeper(connection)) return false;
+  // Hears of the loss while our own viewers are muted: the keeper's taking
+  // is no change of the clipboard's text.
+  QGuiApplication::sync();
+  return true;
 }
 
 }  // namespace
@@ -71,10 +132,10 @@ void SetClipboardKeeperPath(std::string path) { KeeperPathSetting() = std::move(
 bool KeepClipboardText() {
   if (!OwnsTextThatWouldVanish()) return false;
   const QString keeper = KeeperPath();
-  if (keeper.isEmpty() || !StartKeeper(keeper)) return false;
+  if (keeper.isEmpty()) return false;
   TClipboardWatch& watch = TClipboardWatch::Instance();
   watch.SetMuted(true);
-  const bool taken = WaitUntilTaken(QGuiApplication::clipboard());
+  const bool taken = HandOver(keeper, QGuiApplication::clipboard());
   watch.SetMuted(false);
   return taken;
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/desktop_clipboard.h"
+#include "platform/rich_table.h"
+#include "x_clipboard_read.h"
 
 namespace win {
 
@@ -28,9 +30,19 @@ TClipboardViewerId TClipboardWatch::Add(std::function<void()> onChange) {
 
 void TClipboardWatch::Remove(TClipboardViewerId id) { viewers_.erase(id); }
 
+// A text with TABs is a table: it is offered as an RTF and an HTML table
+// too, which spreadsheets paste into cells without an import dialog (Calc
+// takes the RTF, Gnumeric the HTML). Readers of text see the text as it is.
 void TClipboardWatch::PutText(const QString& text) {
   auto* data = new QMimeData;
   data->setText(text);
+  if (text.contains(QLatin1Char('\t'))) {
+    const std::string utf8 = text.toStdString();
+    data->setData(QString::fromLatin1(kRtfMimeType),
+                  QByteArray::fromStdString(RtfTableFromText(utf8)));
+    data->setData(QString::fromLatin1(kHtmlMimeType),
+                  QByteArray::fromStdString(HtmlTableFromText(utf8)));
+  }
   writing_ = true;
   QGuiApplication::clipboard()->setMimeData(data);
   writing_ = false;
@@ -67,6 +79,9 @@ bool TClipboardWatch::IsEcho() const {
     case TLastWrite::kText:
       return ownText_ && now == ownText_;
     case TLastWrite::kCleared:
+      // On X the display is asked who owns the clipboard, never the owner,
+      // which may not answer.
+      if (QGuiApplication::platformName() == QLatin1String("xcb")) return !XClipboardHasOwner();
       return !now || now->formats().isEmpty();
     case TLastWrite::kNone:
       break;

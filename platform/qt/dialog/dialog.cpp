@@ -13,6 +13,7 @@
 #include "dialog_keys.h"
 #include "platform/dc.h"
 #include "platform/qt/hwnd_cast.h"
+#include "platform/qt/modal/key_repeat_guard.h"
 #include "platform/qt/window/font_mapping.h"
 #include "platform/qt/window/window_impl.h"
 #include "platform/system_metrics.h"
@@ -188,6 +189,7 @@ int TDialog::Execute() {
   widget->setWindowModality(GetParent() ? Qt::WindowModal : Qt::ApplicationModal);
   dialogImpl_->result = IDCANCEL;
   dialogImpl_->ended = false;
+  GuardKeyRepeats();
   QEventLoop loop;
   dialogImpl_->loop = &loop;
   QObject::connect(widget, &QObject::destroyed, &loop, &QEventLoop::quit);

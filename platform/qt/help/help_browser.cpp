@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QImage>
 #include <QTextDocument>
 
 #include "help_pages.h"
@@ -20,13 +21,20 @@ THelpBrowser::THelpBrowser(QWidget* parent) : QTextBrowser(parent) {
 }
 
 // A page comes with its style sheets set as the document's default, since
-// the document reads them just before the page; a page the folder lacks is
-// the message page.
+// the document reads them just before the page; a page the folder lacks, or
+// one that is no regular file, is the message page. Every local file is read
+// through ReadHelpFile, so that none can block the window.
 QVariant THelpBrowser::loadResource(int type, const QUrl& name) {
-  if (type != QTextDocument::HtmlResource || !name.isLocalFile())
-    return QTextBrowser::loadResource(type, name);
-  const QString path = name.toLocalFile();
-  const QString html = QFileInfo(path).isFile() ? ReadPageHtml(path) : MissingTopicHtml();
+  if (!name.isLocalFile()) return QTextBrowser::loadResource(type, name);
+  const std::optional<QByteArray> bytes = ReadHelpFile(name.toLocalFile());
+  if (type == QTextDocument::ImageResource && !bytes && QFileInfo::exists(name.toLocalFile())) {
+    // Without an image the document would open the file itself.
+    QImage blank(1, 1, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    return blank;
+  }
+  if (type != QTextDocument::HtmlResource) return bytes ? QVariant(*bytes) : QVariant();
+  const QString html = bytes ? PageHtml(*bytes) : MissingTopicHtml();
   document()->setDefaultStyleSheet(LinkedStyleSheets(html, name));
   return html;
 }

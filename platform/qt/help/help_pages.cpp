@@ -6,6 +6,7 @@
 
 #include "help_texts.h"
 #include "platform/qt/modal/qt_text.h"
+#include "platform/regular_file_reader.h"
 
 namespace win {
 
@@ -17,10 +18,17 @@ QString HelpFolder(const std::string& helpPath) {
   return QDir::cleanPath(QFile::decodeName(QByteArray::fromStdString(helpPath)));
 }
 
+std::optional<QByteArray> ReadHelpFile(const QString& path) {
+  TFileRead file = ReadRegularFile(QFile::encodeName(path).toStdString(), kHelpFileCap, false);
+  if (file.status != TFileReadStatus::kOk) return std::nullopt;
+  return QByteArray::fromStdString(file.bytes);
+}
+
 QString ReadPageHtml(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.readAll();
+  return PageHtml(ReadHelpFile(path).value_or(QByteArray()));
+}
+
+QString PageHtml(const QByteArray& bytes) {
   QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
   if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Utf8);
   return decoder.decode(bytes);

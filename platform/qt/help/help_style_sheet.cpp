@@ -1,7 +1,8 @@
 #include "help_style_sheet.h"
 
-#include <QFile>
 #include <QRegularExpression>
+
+#include "help_pages.h"
 
 namespace win {
 namespace {
@@ -19,8 +20,7 @@ QString Attribute(const QString& tag, const QString& name) {
 
 QString LocalFileText(const QUrl& url) {
   if (!url.isLocalFile()) return {};
-  QFile file(url.toLocalFile());
-  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  return QString::fromUtf8(ReadHelpFile(url.toLocalFile()).value_or(QByteArray()));
 }
 
 }  // namespace

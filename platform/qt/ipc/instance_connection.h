@@ -30,10 +30,13 @@ class TInstanceConnection : public QObject {
 
   // `version` 2 makes the reply a version-2 frame even without a payload.
   void Reply(std::uint32_t message, const TInstanceReply& reply, std::uint16_t version);
+  // Closes the connection without a reply.
+  void Close();
 
  private:
   void OnReadable();
   bool ReadArrived();
+  bool DiscardArrived();
   void ReadFrames();
   void WritePending();
   void Drop();
@@ -47,6 +50,8 @@ class TInstanceConnection : public QObject {
   std::string buffer_;
   std::string unsent_;
   bool awaitingReply_ = false;
+  // The peer sent more before the reply to its request.
+  bool sentAhead_ = false;
 };
 
 }  // namespace win

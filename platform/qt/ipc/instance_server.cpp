@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <algorithm>
 
+#include "platform/qt/window/session_ending.h"
+
 namespace win {
 namespace {
 
@@ -65,6 +67,10 @@ void TInstanceServer::Enqueue(TInstanceConnection* peer, const TInstanceFrame& r
 }
 
 void TInstanceServer::HandleNext() {
+  if (SessionEnding()) {
+    CloseWaiting();
+    return;
+  }
   if (handling_ || pending_.empty()) return;
   if (!AtTopLevel()) {
     recheck_.start();
@@ -86,6 +92,16 @@ void TInstanceServer::HandleNext() {
   if (next.peer) next.peer->Reply(next.request.message, reply, ReplyVersion(next.request.message));
   if (!pending_.empty())
     QMetaObject::invokeMethod(this, &TInstanceServer::HandleNext, Qt::QueuedConnection);
+}
+
+// A request the ending program will not carry out is not answered either:
+// its sender sees the connection close, as when the program dies.
+void TInstanceServer::CloseWaiting() {
+  recheck_.stop();
+  for (const TPending& waiting : pending_) {
+    if (waiting.peer) waiting.peer->Close();
+  }
+  pending_.clear();
 }
 
 TInstanceReply TInstanceServer::Handle(const TInstanceFrame& frame) const {

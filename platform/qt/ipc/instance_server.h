@@ -1,6 +1,7 @@
 // The receiving side of the instance socket: accepts peers, queues their
 // requests and hands each to the program's handler at top level only, one
-// at a time, replying when the handler has returned.
+// at a time, replying when the handler has returned. Once the program has
+// begun to end, waiting and new requests are closed unanswered.
 #pragma once
 
 #include <QObject>
@@ -37,6 +38,7 @@ class TInstanceServer : public QObject {
   void Accept();
   void Enqueue(TInstanceConnection* peer, const TInstanceFrame& request);
   void HandleNext();
+  void CloseWaiting();
   TInstanceReply Handle(const TInstanceFrame& frame) const;
   std::uint16_t ReplyVersion(unsigned message) const;
   bool AtTopLevel() const;

@@ -1,11 +1,16 @@
 #include "modal_hook_calls.h"
 
+#include "key_repeat_guard.h"
+
 #include "platform/messages.h"
 #include "platform/window.h"
 
 namespace win {
 
-void RunPreModalHook() { FlushAllWindows(); }
+void RunPreModalHook() {
+  GuardKeyRepeats();
+  FlushAllWindows();
+}
 
 void RequestHelp(HWND owner) { SendMessage(owner, WM_HELP); }
 

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrinter>
 
@@ -59,6 +60,15 @@ void DisablePageChoice(QPrintDialog& dialog) {
   }
 }
 
+// Qt's own dialog proposes print.pdf in the working or home folder when
+// printing to a file is chosen; its file-name edit takes our proposal.
+void ProposeFile(QPrintDialog& dialog, const TPrintDialogData& data) {
+  if (data.proposedFile.empty() || !data.outputFile.empty()) return;
+  if (auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+    edit->setText(QFile::decodeName(QByteArray::fromStdString(data.proposedFile)));
+  }
+}
+
 }  // namespace
 
 void SetUpPrintDialog(QPrintDialog& dialog, const TPrintDialogData& data) {
@@ -87,6 +97,7 @@ bool RunPrintDialog(QWidget* owner, TPrintDialogData& data) {
   }
   QPrintDialog dialog(&printer, owner);
   SetUpPrintDialog(dialog, data);
+  ProposeFile(dialog, data);
   if (dialog.exec() != QDialog::Accepted) return false;
   // Printing to a file keeps the printer for later jobs.
   const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;

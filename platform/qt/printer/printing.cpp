@@ -5,11 +5,14 @@
 // before it leaves nothing behind, neither a half PDF file nor a job in the
 // print queue. A PDF file is written beside the old one and takes its place
 // only when it is whole.
+#include <unistd.h>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QWidget>
+
 #include <algorithm>
 #include <climits>
 #include <memory>
@@ -25,6 +28,7 @@
 #include "platform/printout.h"
 #include "platform/qt/dc_device.h"
 #include "platform/qt/hwnd_cast.h"
+#include "platform/regular_file_reader.h"
 #include "platform/window.h"
 #include "printing_format.h"
 #include "printing_module_loader.h"
@@ -35,11 +39,17 @@ namespace {
 
 // A PDF writer that could not write all of its file (a full disk) still
 // says it ended well: a finished PDF ends with its end-of-file mark.
+// Only a regular file is looked at: a device or a FIFO holds no document.
 bool IsWholePdf(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() < 6) return false;
-  file.seek(std::max<qint64>(0, file.size() - 32));
-  return file.read(32).contains("%%EOF");
+  TFileReadStatus status = TFileReadStatus::kCannotOpen;
+  const int fd = OpenRegularFile(QFile::encodeName(path).toStdString(), status);
+  if (fd < 0) return false;
+  QFile file;
+  const bool whole = file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) &&
+                     file.size() >= 6 && file.seek(std::max<qint64>(0, file.size() - 32)) &&
+                     file.read(32).contains("%%EOF");
+  if (!file.isOpen()) close(fd);
+  return whole;
 }
 
 // What was written of a failed job is no document; only a file of our own
@@ -57,17 +67,24 @@ void KeepEventsGoing() {
   QCoreApplication::processEvents();
 }
 
-std::optional<std::string> AskForPdfFile(const TWindow* parent, const TPrintout& printout) {
+// The documents folder of the desktop's user folders, or the home folder
+// when that folder is not there.
+QString DocumentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+std::string HostBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+std::optional<std::string> AskForPdfFile(const TWindow* parent, const std::string& fileName) {
   TFileDialogRequest request;
   request.owner = HandleOf(parent);
   request.forOpen = false;
   request.filter = {{std::string(printing_texts::kPdfFilter), "*.pdf"}};
   request.defaultExtension = "*.pdf";
   request.title = printing_texts::kPdfDialogTitle;
-  request.fileName = Cp932ToUtf8(printout.GetTitle()) + ".pdf";
-  request.initialFolder =
-      QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-          .toStdString();
+  request.fileName = fileName;
+  request.initialFolder = HostBytes(DocumentsFolder());
   request.flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
   return ModalSeam().FileDialog(request);
 }
@@ -196,10 +213,13 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
   }
   ResolveDefaultPrinter();
   PreparePageRange(printout);
+  const std::string fileName =
+      pdfFileName_.empty() ? Cp932ToUtf8(printout.GetTitle()) + ".pdf" : pdfFileName_;
+  data_.proposedFile = HostBytes(DocumentsFolder() + '/' + QString::fromStdString(fileName));
   if (prompt && TPrintDialog(parent, data_).Execute() != IDOK) return false;
   TJobTarget target{data_, std::exchange(data_.outputFile, {})};
   if (!HasPrinter() && target.file.empty()) {
-    std::optional<std::string> file = AskForPdfFile(parent, printout);
+    std::optional<std::string> file = AskForPdfFile(parent, fileName);
     if (!file) return false;
     target.file = std::move(*file);
   }

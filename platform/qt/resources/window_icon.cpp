@@ -1,21 +1,44 @@
 #include "platform/window_icon.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QString>
 #include <QWidget>
+#include <map>
+#include <string>
 
 #include "platform/qt/hwnd_cast.h"
 #include "platform/window.h"
 
 namespace win {
 
-void SetWindowIcon(TWindow& window, std::string_view iconName) {
+namespace {
+
+// Every size the artwork generator draws.
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+// Read from the resources at the first use, then shared: a window made again
+// and again (the distribution window at each paste) adds nothing.
+const QIcon& CachedIcon(std::string_view iconName) {
+  static std::map<std::string, QIcon, std::less<>> icons;
+  auto found = icons.find(iconName);
+  if (found != icons.end()) return found->second;
   QIcon icon;
   const QString name = QString::fromUtf8(iconName.data(), static_cast<int>(iconName.size()));
-  for (int size : {16, 32, 48}) {
-    icon.addFile(QStringLiteral(":/icons/%1_%2.png").arg(name).arg(size));
+  for (int size : kIconSizes) {
+    icon.addFile(QStringLiteral(":/icons/%1_%2.png").arg(name).arg(size), QSize(size, size));
   }
-  if (QWidget* widget = ToWidget(window.GetHandle())) widget->setWindowIcon(icon);
+  return icons.emplace(std::string(iconName), icon).first->second;
+}
+
+}  // namespace
+
+void SetWindowIcon(TWindow& window, std::string_view iconName) {
+  if (QWidget* widget = ToWidget(window.GetHandle())) widget->setWindowIcon(CachedIcon(iconName));
+}
+
+void SetProgramIcon(std::string_view iconName) {
+  QApplication::setWindowIcon(CachedIcon(iconName));
 }
 
 }  // namespace win

@@ -9,6 +9,7 @@
 
 #include "desktop_entry_exec.h"
 #include "platform/encoding.h"
+#include "platform/regular_file_reader.h"
 
 namespace win {
 namespace {
@@ -58,17 +59,36 @@ QByteArray DesktopEntry(const std::string& quotedProgram) {
          "\nMimeType=" + kLevelFileMimeType + ";\nTerminal=false\nNoDisplay=true\n";
 }
 
+// xdg-mime's own writer starts a new list with a blank line before the
+// section; given the section, it puts the default under it. A list that
+// cannot be started here is left to xdg-mime.
+void StartMimeAppsList() {
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  if (config.isEmpty()) return;
+  const QString list = config + QStringLiteral("/mimeapps.list");
+  const QFileInfo existing(list);
+  if (!existing.exists() || (existing.isFile() && existing.size() == 0)) {
+    WriteFile(list, "[Default Applications]\n");
+  }
+}
+
 bool MakeDefaultOpener(const char* entryName) {
+  StartMimeAppsList();
   return Run(QStringLiteral("xdg-mime"),
              {QStringLiteral("default"), entryName, kLevelFileMimeType});
 }
 
+// A desktop entry holds a few short lines; one that is no regular file, or
+// larger than any entry, counts as none.
+constexpr std::size_t kDesktopEntryCap = std::size_t{64} << 10;
+
 std::optional<std::string> ExecValue(const QString& entryPath) {
-  QFile entry(entryPath);
-  if (!entry.open(QIODevice::ReadOnly)) return std::nullopt;
-  while (!entry.atEnd()) {
-    const QByteArray line = entry.readLine().trimmed();
-    if (line.startsWith(kExecKey)) return line.mid(sizeof kExecKey - 1).toStdString();
+  const TFileRead entry =
+      ReadRegularFile(QFile::encodeName(entryPath).toStdString(), kDesktopEntryCap, false);
+  if (entry.status != TFileReadStatus::kOk) return std::nullopt;
+  for (const QByteArray& line : QByteArray::fromStdString(entry.bytes).split('\n')) {
+    const QByteArray trimmed = line.trimmed();
+    if (trimmed.startsWith(kExecKey)) return trimmed.mid(sizeof kExecKey - 1).toStdString();
   }
   return std::nullopt;
 }

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <vector>
 
+#include "japanese_locale.h"
 #include "platform/frame_window.h"
+#include "platform/qt/modal/key_repeat_guard.h"
 #include "platform/qt/window_host.h"
 #include "platform/session_end.h"
 #include "qt_translations.h"
@@ -30,6 +32,7 @@ TApplication::TApplication(std::string_view name, int argc, char** argv)
     PinDisplaySettingsAfterApplication();
     return;
   }
+  UseJapaneseLocale();
   PinDisplaySettingsBeforeApplication();
   if (argc > 0 && argv) {
     impl_->argv.assign(argv, argv + argc);
@@ -64,6 +67,7 @@ int TApplication::Run() {
   // Watched until the main window's tear-down has written its files, so that
   // a late signal cannot cut the writing short.
   TSessionEndWatch sessionEnd(*mainWindow_);
+  GuardKeyRepeats();
   const int exitCode = QApplication::exec();
   mainWindow_.reset();
   return exitCode;

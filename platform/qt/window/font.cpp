@@ -2,22 +2,18 @@
 
 namespace win {
 
-TFont::TFont(std::string_view faceName, int height, int width, int escapement, int orientation,
+TFont::TFont(std::string_view faceName, int height, int width, int escapement, int /*orientation*/,
              int weight, bool italic, bool underline, bool strikeOut, int charSet,
-             int outputPrecision, int clipPrecision, int quality, int pitchAndFamily)
+             int /*outputPrecision*/, int /*clipPrecision*/, int /*quality*/, int pitchAndFamily)
     : faceName_(faceName),
       height_(height),
       width_(width),
       escapement_(escapement),
-      orientation_(orientation),
       weight_(weight),
       italic_(italic),
       underline_(underline),
       strikeOut_(strikeOut),
       charSet_(charSet),
-      outputPrecision_(outputPrecision),
-      clipPrecision_(clipPrecision),
-      quality_(quality),
       pitchAndFamily_(pitchAndFamily) {}
 
 }  // namespace win

@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "qt_text_gaps.h"
+
 namespace win {
 
 bool InstallQtTranslations(const QString& folder) {
@@ -15,6 +17,8 @@ bool InstallQtTranslations(const QString& folder) {
     delete translator;
     return false;
   }
+  // Searched before Qt's own, as the later one.
+  QCoreApplication::installTranslator(new TQtTextGaps(QCoreApplication::instance()));
   return true;
 }
 

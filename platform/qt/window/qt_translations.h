@@ -8,8 +8,8 @@
 namespace win {
 
 // Loads qtbase_ja.qm from `folder` (default: Qt's translations folder) into
-// the running application; false, and nothing changes, when the file is
-// missing or unreadable.
+// the running application, and after it the texts it leaves in English;
+// false, and nothing changes, when the file is missing or unreadable.
 bool InstallQtTranslations(const QString& folder = QString());
 
 }  // namespace win

@@ -1,5 +1,7 @@
 #include "platform/session_end.h"
 
+#include "session_ending.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -21,10 +23,13 @@ namespace {
 // How often an end that waits for a modal box looks again; a box's end has
 // no signal of its own.
 constexpr int kRecheckMs = 50;
-constexpr int kSignals[] = {SIGTERM, SIGHUP};
+// Ctrl+C in the terminal that started the program ends it as kill does.
+constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 // The write end of the self-pipe; the handler may touch nothing else.
 volatile sig_atomic_t signalPipe = -1;
+// The one watch there is at a time.
+const TSessionEndWatchImpl* currentWatch = nullptr;
 
 void OnTerminationSignal(int) {
   const int saved = errno;
@@ -56,6 +61,7 @@ struct TSessionEndWatchImpl : QObject {
   void EndWhenIdle();
 
   HWND mainWindow;
+  bool ending = false;
   int pipe[2] = {-1, -1};
   struct sigaction previous[std::size(kSignals)] = {};
   QSocketNotifier* notifier = nullptr;
@@ -63,6 +69,7 @@ struct TSessionEndWatchImpl : QObject {
 };
 
 TSessionEndWatchImpl::TSessionEndWatchImpl(HWND window) : mainWindow(window) {
+  currentWatch = this;
   recheck.setSingleShot(true);
   recheck.setInterval(kRecheckMs);
   QObject::connect(&recheck, &QTimer::timeout, this, [this] { EndWhenIdle(); });
@@ -95,11 +102,16 @@ void TSessionEndWatchImpl::InstallHandlers() {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (std::size_t i = 0; i < std::size(kSignals); ++i) {
-    sigaction(kSignals[i], &action, &previous[i]);
+    sigaction(kSignals[i], nullptr, &previous[i]);
+    // A script's background job starts with SIGINT ignored: the terminal's
+    // Ctrl+C is not meant for it.
+    if (kSignals[i] == SIGINT && previous[i].sa_handler == SIG_IGN) continue;
+    sigaction(kSignals[i], &action, nullptr);
   }
 }
 
 TSessionEndWatchImpl::~TSessionEndWatchImpl() {
+  if (currentWatch == this) currentWatch = nullptr;
   if (pipe[0] < 0) return;
   for (std::size_t i = 0; i < std::size(kSignals); ++i) {
     sigaction(kSignals[i], &previous[i], nullptr);
@@ -117,6 +129,7 @@ bool TSessionEndWatchImpl::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TSessionEndWatchImpl::EndWhenIdle() {
+  ending = true;
   if (!TWindowWidget::Live(mainWindow)) return;
   if (!AtTopLevel()) {
     recheck.start();
@@ -124,6 +137,8 @@ void TSessionEndWatchImpl::EndWhenIdle() {
   }
   PostMessage(mainWindow, WM_ENDSESSION, 1, 0);
 }
+
+bool SessionEnding() { return currentWatch && currentWatch->ending; }
 
 TSessionEndWatch::TSessionEndWatch(TWindow& mainWindow)
     : impl_(std::make_unique<TSessionEndWatchImpl>(mainWindow.GetHandle())) {}

@@ -1,7 +1,10 @@
 // A program that uses the desktop clipboard on a real X display, for the
 // end-to-end tests: `copy-and-quit KEEPER` copies a result text and ends;
+// `copy-and-serve` copies it, prints "ready" and serves it until killed;
 // `viewer` checks the notifications of its own writes, prints "ready", and
-// reports the next change another program makes.
+// reports the next change another program makes; `read` prints the text on
+// the clipboard as UTF-8 and ends with 0, 1 when there is none, 3 when the
+// clipboard cannot be opened.
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -9,7 +12,10 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
+#include <string>
 
+#include "platform/clipboard_text.h"
 #include "platform/clipboard_viewer.h"
 #include "platform/desktop_clipboard.h"
 #include "platform/encoding.h"
@@ -35,6 +41,14 @@ int CopyAndQuit(const char* keeper) {
     Copy(port, kResultText);
     QCoreApplication::quit();
   });
+  return QCoreApplication::exec();
+}
+
+int CopyAndServe() {
+  TQtClipboard port;
+  Copy(port, kResultText);
+  std::printf("ready\n");
+  std::fflush(stdout);
   return QCoreApplication::exec();
 }
 
@@ -71,13 +85,29 @@ int Viewer() {
   return changes == 3 ? 0 : 7;
 }
 
+int Read() {
+  TQtClipboard port;
+  try {
+    TClipboard clipboard(port);
+    const std::optional<std::string> text = clipboard.GetClipboardData(CF_TEXT);
+    const std::string utf8 = Utf8FromCfText(text.value_or(""));
+    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+    return text ? 0 : 1;
+  } catch (const TXClipboard&) {
+    return 3;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QStringList args = QCoreApplication::arguments();
   if (args.size() == 3 && args[1] == "copy-and-quit") return CopyAndQuit(argv[2]);
+  if (args.size() == 2 && args[1] == "copy-and-serve") return CopyAndServe();
   if (args.size() == 2 && args[1] == "viewer") return Viewer();
-  std::fprintf(stderr, "usage: clipboard_x11_probe copy-and-quit KEEPER | viewer\n");
+  if (args.size() == 2 && args[1] == "read") return Read();
+  std::fprintf(
+      stderr, "usage: clipboard_x11_probe copy-and-quit KEEPER | copy-and-serve | viewer | read\n");
   return 64;
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTest>
+#include <QWidget>
 #include <functional>
 #include <string>
 #include <vector>
@@ -128,5 +130,37 @@ TEST_P(DefaultButton, IsDrawnAsTheDefaultAndFiredByEnter) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DefaultButton, testing::ValuesIn(kDefaultCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+void SendReturn(QWidget& window, bool press, bool repeat) {
+  QTest::simulateEvent(window.windowHandle(), press, Qt::Key_Return, Qt::NoModifier, QString(),
+                       repeat);
+}
+
+// Return went down in another window and stayed down: its repeats reach the
+// dialog, which fires nothing until Return is pressed in it.
+TEST(DefaultButtonKeys, AReturnHeldBeforeTheDialogOpenedFiresNothing) {
+  QWidget other;
+  other.show();
+  SendReturn(other, true, false);
+  TButtonsDialog dialog;
+  TDialogScript script(dialog);
+  script
+      .Then([&] {
+        QWidget& window = *ToWidget(dialog.GetHandle());
+        for (int i = 0; i < 3; ++i) {
+          SendReturn(window, false, true);
+          SendReturn(window, true, true);
+        }
+      })
+      .Then([&] {
+        EXPECT_EQ(dialog.commands, std::vector<int>{});
+        SendReturn(*ToWidget(dialog.GetHandle()), true, false);
+      })
+      .Then([&] {
+        EXPECT_EQ(dialog.commands, std::vector<int>{win::IDOK});
+        dialog.EndDialog(win::IDOK);
+      });
+  EXPECT_EQ(script.Execute(), win::IDOK);
+}
 
 }  // namespace

@@ -1,88 +1,16 @@
-// The list box control and the edit, button and group-box styles of the
-// templates.
+// The list box control: its items, its one selection, and the presses it
+// reports.
 #include <gtest/gtest.h>
 
-#include <QGroupBox>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QtTest/QTest>
-#include <string>
-#include <vector>
 
-#include "dialog_script.h"
-#include "platform/controls.h"
-#include "platform/dialog.h"
-#include "platform/encoding.h"
-#include "platform/qt/hwnd_cast.h"
+#include "control_probe_dialog.h"
 
 namespace {
 
-using win::TControlKind;
-
-constexpr int kListId = 117;
-constexpr int kReadOnlyId = 116;
-constexpr int kEditId = 119;
-constexpr int kDisabledButtonId = 118;
-constexpr int kGroupId = 120;
-
-const std::string kDialogFont = win::Utf8ToCp932("ＭＳ Ｐゴシック");
-const std::string kGroupTitle = win::Utf8ToCp932("10 段階の分布");
-
-const win::TDialogTemplate kListTemplate{
-    "LIST_PROBE",
-    "list",
-    160,
-    90,
-    kDialogFont,
-    9,
-    0,
-    {
-        {TControlKind::GroupBox, kGroupId, kGroupTitle, 4, 40, 150, 30},
-        {TControlKind::ListBox, kListId, "ignored", 10, 4, 48, 28, win::kBorder | win::kTabStop},
-        {TControlKind::Edit, kReadOnlyId, "10.0 / 10", 70, 4, 40, 12,
-         win::kBorder | win::kReadOnly | win::kCenterText},
-        {TControlKind::Edit, kEditId, {}, 70, 22, 40, 12, win::kBorder | win::kTabStop},
-        {TControlKind::PushButton, kDisabledButtonId, "Apply", 10, 72, 40, 14,
-         win::kTabStop | win::kDisabled},
-    },
-};
-
-// Records every press the list reports, with the selection it saw then.
-class TRecordingList : public win::TListBox {
- public:
-  using TListBox::TListBox;
-  struct TPress {
-    unsigned keys;
-    win::TPoint point;
-    int selection;
-  };
-  std::vector<TPress> presses;
-
- protected:
-  void EvLButtonDown(unsigned keys, const win::TPoint& point) override {
-    presses.push_back({keys, point, GetSelIndex()});
-  }
-};
-
-class ListBox : public testing::Test {
- protected:
-  ListBox() : dialog(nullptr, kListTemplate), list(&dialog, kListId), edit(&dialog, kEditId) {}
-  void SetUp() override {
-    ASSERT_TRUE(dialog.Create());
-    dialog.Show(win::SW_SHOW);
-    widget = qobject_cast<QListWidget*>(Item(dialog, kListId));
-    ASSERT_NE(widget, nullptr);
-  }
-  void ClickItem(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    const QRect place = widget->visualItemRect(widget->item(row));
-    QTest::mouseClick(widget->viewport(), Qt::LeftButton, modifiers, place.center());
-  }
-
-  win::TDialog dialog;
-  TRecordingList list;
-  win::TEdit edit;
-  QListWidget* widget = nullptr;
-};
+using namespace control_probe;
+using ListBox = ControlProbe;
 
 }  // namespace
 
@@ -142,42 +70,6 @@ TEST_F(ListBox, AnUnboundListHasNoItems) {
   EXPECT_EQ(unbound.GetCount(), 0);
   EXPECT_EQ(unbound.GetSelIndex(), -1);
   EXPECT_EQ(unbound.SetSelIndex(0), -1);
-}
-
-TEST_F(ListBox, AReadOnlyEditShowsCentredTextAndTakesNoTyping) {
-  auto* display = qobject_cast<QLineEdit*>(Item(dialog, kReadOnlyId));
-  ASSERT_NE(display, nullptr);
-  EXPECT_TRUE(display->isReadOnly());
-  EXPECT_EQ(display->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-  TypeText(display, QStringLiteral("9"));
-  EXPECT_EQ(display->text(), QStringLiteral("10.0 / 10"));
-  win::TEdit bound(&dialog, kReadOnlyId);
-  bound.SetText("5.5 / 10");
-  EXPECT_EQ(display->text(), QStringLiteral("5.5 / 10")) << "the program still sets its text";
-}
-
-TEST_F(ListBox, ADisabledControlStartsDisabled) {
-  EXPECT_FALSE(Item(dialog, kDisabledButtonId)->isEnabled());
-  EXPECT_TRUE(Item(dialog, kEditId)->isEnabled());
-}
-
-TEST_F(ListBox, AGroupBoxShowsItsTitle) {
-  auto* box = qobject_cast<QGroupBox*>(Item(dialog, kGroupId));
-  ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->title(), QStringLiteral("10 段階の分布"));
-  EXPECT_EQ(box->focusPolicy(), Qt::NoFocus);
-}
-
-TEST_F(ListBox, AnEditSelectionStopsAtTheEndOfTheText) {
-  auto* line = qobject_cast<QLineEdit*>(Item(dialog, kEditId));
-  edit.SetText("12345");
-  edit.SetSelection(0, 4);
-  EXPECT_EQ(line->selectedText(), QStringLiteral("1234"));
-  edit.SetText("12");
-  edit.SetSelection(0, 4);
-  EXPECT_EQ(line->selectedText(), QStringLiteral("12"));
-  edit.SetSelection(1, 1);
-  EXPECT_FALSE(line->hasSelectedText());
 }
 
 TEST_F(ListBox, TheUserNeverClearsTheSelection) {

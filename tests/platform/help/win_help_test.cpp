@@ -1,8 +1,10 @@
 // WinHelp and its window on a temporary copy of the help pages.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QPointer>
@@ -17,6 +19,7 @@
 #include "platform/help.h"
 #include "platform/qt/help/help_host.h"
 #include "platform/qt/hwnd_cast.h"
+#include "special_files.h"
 #include "url_catcher.h"
 
 namespace win::test {
@@ -94,6 +97,37 @@ TEST_F(WinHelpTest, MissingTopicShowsMessagePage) {
     ASSERT_TRUE(WinHelp(nullptr, c.helpPath, HELP_CONTEXT, c.context));
     EXPECT_TRUE(Window().isVisible());
     EXPECT_TRUE(PageText().contains(Utf8("このトピックはありません。")));
+  }
+}
+
+// A page, its style sheet or a picture that is no regular file is a file
+// the folder lacks. A FIFO used to hold the window until someone wrote to
+// it; a rescue ends such a read after a deadline and fails the test.
+TEST_F(WinHelpTest, FilesThatAreNotRegularFilesAreLeftOut) {
+  const struct {
+    const char* file;
+    unsigned long context;
+    bool pageShown;
+  } uses[] = {{"context_4.html", 4, false}, {"help.css", 4, true}, {"import_error.png", 2, true}};
+  for (const auto& use : uses) {
+    for (const char* kind : {"fifo", "folder", "device", "socket"}) {
+      SCOPED_TRACE(std::string(use.file) + " as " + kind);
+      const std::string path = (help_.Folder() + "/" + use.file).toStdString();
+      ASSERT_EQ(std::remove(path.c_str()), 0);
+      int socketFd = -1;
+      ASSERT_TRUE(MakeSpecialFile(kind, path, socketFd));
+      {
+        TFifoRescue rescue(path, 10);
+        ASSERT_TRUE(Open(HELP_CONTEXT, use.context));
+        EXPECT_FALSE(rescue.Rescued()) << "the read blocked";
+      }
+      EXPECT_EQ(PageText().contains(Utf8("このトピックはありません。")), !use.pageShown);
+      DestroyHelpWindow();
+      if (socketFd >= 0) close(socketFd);
+      std::remove(path.c_str());
+      ASSERT_TRUE(
+          QFile::copy(SourcePagesFolder() + "/" + use.file, help_.Folder() + "/" + use.file));
+    }
   }
 }
 

@@ -190,6 +190,50 @@ INSTANTIATE_TEST_SUITE_P(EscapeKey, MessageBoxEscape,
                                            TEscapeCase{"YesNoHasNoEscape", MB_YESNO, 0}),
                          case_names::ByName());
 
+// A key event as the platform delivers it to a window, shortcuts first.
+void SendKey(QWidget& window, QEvent::Type type, int key, bool repeat) {
+  QTest::simulateEvent(window.windowHandle(), type == QEvent::KeyPress, key, Qt::NoModifier,
+                       QString(), repeat);
+}
+
+// A key that went down before the box opened and was never released, as
+// when a synthetic Return closes the box before its release arrives: the X
+// server repeats it into the next box, which must not take that as its answer.
+TEST(MessageBoxKeys, RepeatsOfAKeyPressedBeforeTheBoxOpenedAnswerNothing) {
+  TFrameWindow owner(nullptr, "owner");
+  ASSERT_TRUE(owner.Create());
+  owner.Show(SW_SHOW);
+  SendKey(*ToWidget(owner.GetHandle()), QEvent::KeyPress, Qt::Key_Return, false);
+  bool openAfterRepeats = false;
+  WhenBoxOpens([&openAfterRepeats](QMessageBox& box) {
+    for (int i = 0; i < 3; ++i) {
+      SendKey(box, QEvent::KeyRelease, Qt::Key_Return, true);
+      SendKey(box, QEvent::KeyPress, Qt::Key_Return, true);
+    }
+    openAfterRepeats = box.isVisible();
+    SendKey(box, QEvent::KeyPress, Qt::Key_Escape, false);
+  });
+  const int answer = TQtModalSeam().MessageBox(
+      owner.GetHandle(), Cp932("　評価段階が変更されています。保存しますか？"), "",
+      MB_YESNOCANCEL | MB_ICONQUESTION);
+  EXPECT_TRUE(openAfterRepeats);
+  EXPECT_EQ(answer, IDCANCEL);
+}
+
+// A key pressed in the box answers it at once, and so does its next press
+// in the next box after a release.
+TEST(MessageBoxKeys, APressInTheBoxAnswersIt) {
+  for (int round = 0; round < 2; ++round) {
+    WhenBoxOpens([](QMessageBox& box) {
+      SendKey(box, QEvent::KeyPress, Qt::Key_Return, false);
+      SendKey(box, QEvent::KeyRelease, Qt::Key_Return, false);
+    });
+    EXPECT_EQ(TQtModalSeam().MessageBox(nullptr, Cp932("　保存しますか？"), "", MB_YESNOCANCEL),
+              IDYES)
+        << "round " << round;
+  }
+}
+
 // A window of the layer that counts the WM_HELP it gets and the paints that
 // reach the screen while no box is open.
 class TOwnerWindow : public TFrameWindow {

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -163,6 +164,50 @@ TEST_F(Printing, WithoutAPrinterAPdfFileIsAskedForAndCancellingPrintsNothing) {
   seam.ExpectFileDialog(Kind::kSave, kPdfFilter, "Probe.pdf", std::nullopt);
   EXPECT_FALSE(printer.Print(nullptr, printout, false));
   EXPECT_TRUE(printout.steps.empty());
+}
+
+// Notes the folder and file the PDF routes propose.
+class TProposalSeam : public TScriptedModalSeam {
+ public:
+  std::optional<std::string> FileDialog(const win::TFileDialogRequest& request) override {
+    fileDialogFolder = request.initialFolder;
+    return TScriptedModalSeam::FileDialog(request);
+  }
+  bool PrintDialog(win::HWND owner, win::TPrintDialogData& data) override {
+    printDialogFile = data.proposedFile;
+    return TScriptedModalSeam::PrintDialog(owner, data);
+  }
+  std::string fileDialogFolder, printDialogFile;
+};
+
+// The name set for the PDF, in the documents folder of the user folders, or
+// in the home folder when that folder is not there; both routes alike.
+TEST_F(Printing, PdfRoutesProposeTheSetNameInTheDocumentsFolderElseHome) {
+  const std::string home = QDir::homePath().toStdString();
+  const std::string name = "二学期_1年数学_2027-01-05.pdf";
+  printer.SetPdfFileName(name);
+  TProposalSeam proposal;
+  proposal.ExpectPrintDialog(win::PD_NOSELECTION, std::nullopt)
+      .ExpectFileDialog(Kind::kSave, kPdfFilter, name, std::nullopt);
+  EXPECT_FALSE(printer.Print(nullptr, printout, true));
+  EXPECT_FALSE(printer.Print(nullptr, printout, false));
+  EXPECT_EQ(proposal.printDialogFile, home + "/" + name);
+  EXPECT_EQ(proposal.fileDialogFolder, home);
+
+  const std::string documents = home + "/書類";
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(documents)));
+  QFile dirs(qEnvironmentVariable("XDG_CONFIG_HOME") + "/user-dirs.dirs");
+  ASSERT_TRUE(QDir().mkpath(qEnvironmentVariable("XDG_CONFIG_HOME")));
+  ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+  dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/書類\"\n");
+  dirs.close();
+  proposal.ExpectPrintDialog(win::PD_NOSELECTION, std::nullopt)
+      .ExpectFileDialog(Kind::kSave, kPdfFilter, name, std::nullopt);
+  EXPECT_FALSE(printer.Print(nullptr, printout, true));
+  EXPECT_FALSE(printer.Print(nullptr, printout, false));
+  EXPECT_EQ(proposal.printDialogFile, documents + "/" + name);
+  EXPECT_EQ(proposal.fileDialogFolder, documents);
+  dirs.remove();
 }
 
 TEST_F(Printing, OnePageGoesIntoThePdfFileInTheJobsOrder) {
@@ -414,6 +459,22 @@ TEST(QtPrintDialog, PrintingToAFileNamesTheFileForTheJob) {
   ASSERT_TRUE(win::RunPrintDialog(nullptr, data));
   EXPECT_EQ(data.outputFile, folder.filePath(QStringLiteral("chosen.pdf")).toStdString());
   EXPECT_EQ(data.paperSize, win::DMPAPER_A4);
+}
+
+// Qt's dialog, printing to a file, offers the proposed file, not its own
+// print.pdf; a file already chosen stays.
+TEST(QtPrintDialog, PrintingToAFileOffersTheProposedFile) {
+  QTemporaryDir folder;
+  win::TPrintDialogData data;
+  data.Flags = kNoRange;
+  data.proposedFile = folder.filePath(QStringLiteral("二学期_2027-01-05.pdf")).toStdString();
+  QString offered;
+  AcceptTheDialogWhenShown([&offered](QWidget& dialog) {
+    if (auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+      offered = edit->text();
+  });
+  ASSERT_TRUE(win::RunPrintDialog(nullptr, data));
+  EXPECT_EQ(offered.toStdString(), data.proposedFile);
 }
 
 // The dialog the user sees: Qt's own enables its "Pages from … to …" choice

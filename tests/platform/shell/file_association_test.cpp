@@ -3,6 +3,9 @@
 #include "platform/file_association.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,6 +13,7 @@
 #include <QFileInfo>
 
 #include "platform/shell.h"
+#include "special_files.h"
 #include "xdg_home.h"
 
 namespace win {
@@ -38,13 +42,25 @@ class FileAssociationTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(xdg_.IsValid()); }
   QString Data(const char* relative) const { return xdg_.DataHome() + "/" + relative; }
+  // A program file under the test's home. xdg-mime passes over a default
+  // opener whose program is missing, or whose path holds a space, so a
+  // program it is asked about must exist at a path without one.
+  QString Program(const QString& relative, bool executable = true) const {
+    const QString path = xdg_.Home() + relative;
+    EXPECT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    EXPECT_TRUE(test::WriteTextFile(path, "#!/bin/sh\n"));
+    if (executable) {
+      QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    return path;
+  }
 
   test::TXdgHome xdg_;
   const std::string icon_ = std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
 };
 
 TEST_F(FileAssociationTest, LevelFilesGetTheTypeAndOpenWithTheProgram) {
-  ASSERT_TRUE(RegisterFileAssociation("/opt/dazezed/dazezed", icon_));
+  ASSERT_TRUE(RegisterFileAssociation(Program("/tools/dazezed").toStdString(), icon_));
   const QString levelFile = xdg_.Home() + "/term 1.nks";
   ASSERT_TRUE(test::WriteTextFile(levelFile, "10\r\n"));
   EXPECT_EQ(test::RunForLine("xdg-mime", {"query", "filetype", levelFile}),
@@ -92,7 +108,8 @@ TEST_F(FileAssociationTest, FailuresAreReportedOnlyByTheResult) {
   EXPECT_FALSE(RegisterFileAssociation("/opt/dazezed/dazezed", icon_));
 }
 
-// A package's launcher and MIME type in a system data folder of the test's own.
+// A package's launcher for the MIME type in a system data folder of the
+// test's own, listed in the folder's opener cache as installing it does.
 class InstalledLauncherTest : public FileAssociationTest {
  protected:
   void SetUp() override {
@@ -101,8 +118,12 @@ class InstalledLauncherTest : public FileAssociationTest {
     xdg_.UseDataDirs(system_.path());
     ASSERT_TRUE(QDir().mkpath(system_.filePath("applications")));
     ASSERT_TRUE(test::WriteTextFile(system_.filePath("applications/dazezed.desktop"),
-                                    "[Desktop Entry]\nType=Application\nName=DAZEZED\n"
-                                    "Exec=dazezed %f\nMimeType=application/x-dazezed-define;\n"));
+                                    "[Desktop Entry]\nType=Application\nName=DAZEZED\nExec=" +
+                                        QFile::encodeName(Program("/installed/dazezed")) +
+                                        " %f\nMimeType=application/x-dazezed-define;\n"));
+    ASSERT_TRUE(
+        test::WriteTextFile(system_.filePath("applications/mimeinfo.cache"),
+                            "[MIME Cache]\napplication/x-dazezed-define=dazezed.desktop;\n"));
   }
   QStringList DataFolders() const { return {xdg_.DataHome(), system_.path()}; }
 
@@ -118,11 +139,29 @@ TEST_F(InstalledLauncherTest, InstalledProgramMakesTheLauncherTheOpenerAndWrites
   EXPECT_EQ(VisibleEntries(DataFolders()), QStringList{"dazezed.desktop"});
 }
 
-TEST_F(InstalledLauncherTest, ProgramFromItsFolderNeverShadowsTheLauncher) {
-  ASSERT_TRUE(RegisterFileAssociation("/opt/dazezed/dazezed", icon_));
+// A first run's list starts with its section, without a blank line before
+// it; a list the user has keeps what it holds.
+TEST_F(InstalledLauncherTest, TheFirstDefaultStartsTheListWithItsSection) {
+  const QString list = xdg_.ConfigHome() + "/mimeapps.list";
+  ASSERT_TRUE(RegisterInstalledAssociation());
+  EXPECT_EQ(Contents(list).toStdString(),
+            "[Default Applications]\napplication/x-dazezed-define=dazezed.desktop\n");
+
+  ASSERT_TRUE(test::WriteTextFile(list, "[Added Associations]\ntext/plain=editor.desktop\n"));
+  ASSERT_TRUE(RegisterInstalledAssociation());
+  const QByteArray kept = Contents(list);
+  EXPECT_TRUE(kept.startsWith("[Added Associations]\ntext/plain=editor.desktop\n"))
+      << kept.toStdString();
+  EXPECT_TRUE(kept.contains("\napplication/x-dazezed-define=dazezed.desktop\n"));
+}
+
+TEST_F(InstalledLauncherTest, ProgramFromItsFolderOpensLevelFilesButNeverShadowsTheLauncher) {
+  ASSERT_TRUE(RegisterFileAssociation(Program("/tools/dazezed").toStdString(), icon_));
   EXPECT_FALSE(QFileInfo::exists(Data("applications/dazezed.desktop")));
   EXPECT_TRUE(QFileInfo::exists(Data("applications/dazezed-uninstalled.desktop")));
   EXPECT_EQ(VisibleEntries(DataFolders()), QStringList{"dazezed.desktop"});
+  EXPECT_EQ(test::RunForLine("xdg-mime", {"query", "default", "application/x-dazezed-define"}),
+            kOwnEntryName);
 }
 
 struct TStaleCase {
@@ -139,12 +178,7 @@ class StaleEntryTest : public FileAssociationTest,
 
 TEST_P(StaleEntryTest, IsStaleExactlyWhenItsProgramIsGone) {
   const TStaleCase& c = GetParam();
-  const QString program = xdg_.Home() + "/program folder/dazezed";
-  ASSERT_TRUE(QDir().mkpath(xdg_.Home() + "/program folder"));
-  ASSERT_TRUE(test::WriteTextFile(program, "#!/bin/sh\n"));
-  if (c.executable) {
-    QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  }
+  Program("/program folder/dazezed", c.executable);
   if (c.program) {
     ASSERT_TRUE(RegisterFileAssociation((xdg_.Home() + c.program).toStdString(), ""));
   }
@@ -159,6 +193,23 @@ INSTANTIATE_TEST_SUITE_P(
                     TStaleCase{"ProgramNoLongerExecutable", "/program folder/dazezed", false,
                                true}),
     [](const testing::TestParamInfo<TStaleCase>& info) { return std::string(info.param.name); });
+
+// The entry is read at every start: one that is a FIFO used to hold the
+// start until someone wrote to it. Whatever stands there is no entry.
+TEST_F(FileAssociationTest, AnEntryThatIsNoRegularFileIsNone) {
+  const QString folder = xdg_.DataHome() + "/applications";
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const std::string entry = (folder + "/dazezed-uninstalled.desktop").toStdString();
+  for (const char* kind : {"fifo", "folder", "device", "socket"}) {
+    SCOPED_TRACE(kind);
+    int socketFd = -1;
+    ASSERT_TRUE(MakeSpecialFile(kind, entry, socketFd));
+    const int code = RunChecksInChildWithin(10, [] { EXPECT_FALSE(FileAssociationIsStale()); });
+    EXPECT_EQ(code, 0) << "(a negative code is the signal that ended the child)";
+    if (socketFd >= 0) close(socketFd);
+    std::filesystem::remove(entry);
+  }
+}
 
 }  // namespace
 }  // namespace win

@@ -21,6 +21,21 @@ TEST(QtTranslations, LoadsQtsJapaneseTextsAndGoesOnWithoutThem) {
   ASSERT_TRUE(win::InstallQtTranslations());
   EXPECT_EQ(SaveAsCaption(), QStringLiteral("名前を付けて保存"));
   EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("印刷"));
+  // The texts Qt's translation leaves in English, in the contexts the
+  // dialogs ask for them in; the same words elsewhere are not ours.
+  struct TGapCase {
+    const char* context;
+    const char* english;
+    const char* japanese;
+  };
+  for (const TGapCase& c : {TGapCase{"QPrintSettingsOutput", "Pages", "ページ指定"},
+                            TGapCase{"QPrintSettingsOutput", "Double Sided Printing", "両面印刷"},
+                            TGapCase{"QPrintPropertiesWidget", "Advanced", "詳細設定"},
+                            TGapCase{"QAbstractFileIconProvider", "Folder", "フォルダ"},
+                            TGapCase{"QNoSuchContext", "Advanced", "Advanced"}}) {
+    EXPECT_EQ(QCoreApplication::translate(c.context, c.english).toStdString(), c.japanese)
+        << c.context << " " << c.english;
+  }
   // A deleted translator is removed from the application.
   qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
 }

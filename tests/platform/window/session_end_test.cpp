@@ -78,13 +78,38 @@ TEST_F(SessionEnd, QueryEndSessionAnswersWithTheCloseCheck) {
 class TerminationSignal : public SessionEnd, public testing::WithParamInterface<int> {};
 
 TEST_P(TerminationSignal, EndsTheMainWindowWithoutAsking) {
+  // A run started in the background of a script would ignore SIGINT.
+  signal(GetParam(), SIG_DFL);
   win::TSessionEndWatch watch(window);
   ASSERT_EQ(raise(GetParam()), 0);
   EXPECT_TRUE(win::test::ProcessEventsUntil([&] { return !window.IsWindow(); }));
   EXPECT_EQ(window.asked, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignal, testing::Values(SIGTERM, SIGHUP),
+// A background job of a script ignores the terminal's Ctrl+C, and so does
+// the program started as one.
+TEST_F(SessionEnd, AnInterruptIgnoredAtTheStartStaysIgnored) {
+  struct sigaction ignore = {};
+  ignore.sa_handler = SIG_IGN;
+  struct sigaction before = {};
+  sigaction(SIGINT, &ignore, &before);
+  struct sigaction during = {};
+  {
+    win::TSessionEndWatch watch(window);
+    sigaction(SIGINT, nullptr, &during);
+  }
+  sigaction(SIGINT, &before, nullptr);
+  EXPECT_EQ(during.sa_handler, SIG_IGN);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignal, testing::Values(SIGTERM, SIGHUP, SIGINT),
                          [](const auto& info) {
-                           return std::string(info.param == SIGTERM ? "Sigterm" : "Sighup");
+                           switch (info.param) {
+                             case SIGTERM:
+                               return std::string("Sigterm");
+                             case SIGHUP:
+                               return std::string("Sighup");
+                             default:
+                               return std::string("Sigint");
+                           }
                          });

@@ -36,11 +36,26 @@ constexpr unsigned kPlace = win::SWP_NOZORDER | win::SWP_NOACTIVATE | win::SWP_N
 
 }  // namespace
 
-TEST(SystemMetrics, FrameMetricsAreFixed) {
-  EXPECT_EQ(win::GetSystemMetrics(win::SM_CXFRAME), 4);
-  EXPECT_EQ(win::GetSystemMetrics(win::SM_CYFRAME), 4);
-  EXPECT_EQ(win::GetSystemMetrics(win::SM_CYCAPTION), 19);
-  EXPECT_EQ(win::GetSystemMetrics(win::SM_CYMENU), 19);
+// The fixed frame metrics (frames of 4, caption and menu strip of 19) give
+// every window the same client area for its outer size, whatever the window
+// manager draws: 8 narrower, and 27 lower, or 46 with a menu bar.
+TEST(SystemMetrics, FrameMetricsGiveTheClientAreaOfAnOuterSize) {
+  const struct {
+    bool menu;
+    int width, height;
+    win::TRect client;
+  } cases[] = {
+      {false, 640, 480, win::TRect(0, 0, 632, 453)},
+      {true, 640, 480, win::TRect(0, 0, 632, 434)},
+      {true, 555, 380, win::TRect(0, 0, 547, 334)},
+  };
+  for (const auto& c : cases) {
+    TPositionRecorder window;
+    if (c.menu) window.AssignMenu("IDM_MENU_1");
+    CreateAndShow(window);
+    ASSERT_TRUE(window.SetWindowPos(nullptr, 0, 0, c.width, c.height, kPlace));
+    EXPECT_EQ(window.GetClientRect(), c.client) << c.width << "x" << c.height << " menu " << c.menu;
+  }
 }
 
 TEST(SystemMetrics, ScreenSizeIsThePrimaryScreensWithoutAWindow) {

@@ -1,0 +1,26 @@
+// The start-up report: a program started by a companion to import the score
+// sheet on the clipboard hands the companion the outcome of that import over
+// a socket the companion passes down, in place of a second import asked for
+// on the instance socket. docs/single-instance-protocol.md describes it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "single_instance.h"
+
+namespace win {
+
+// Names the passed-down descriptor in the started program's environment.
+inline constexpr const char* kStartReportVariable = "DAZEZED_START_REPORT_FD";
+
+// The frame that carries the report: the reply to the request to read the
+// clipboard and report, as the instance socket would give it.
+std::string EncodeStartReport(const TInstanceReply& reply);
+
+// Takes the report channel out of this process's environment (so that no
+// child inherits it): a call that sends the report once and closes the
+// channel, or an empty function when none was passed down.
+std::function<void(const TInstanceReply&)> TakeStartReportChannel();
+
+}  // namespace win
