@@ -50,7 +50,10 @@ median_of() {
       printf "%.3f\n", $2 * scale[$3] * factor[want] }'
 }
 
-record() { echo "$2" >>"$work/$1"; }
+# A figure of one run; a measurement that gave nothing is left out and said.
+record() {
+  if [[ -n $2 ]]; then echo "$2" >>"$work/$1"; else echo "no figure for $1 in run $run" >&2; fi
+}
 
 # One start-up session; records its ratios under the prefix $1.
 startup_figures() {
