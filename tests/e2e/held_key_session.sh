@@ -68,7 +68,7 @@ for attempt in 1 2 3; do
   wait_for named '読込みエラー'
   held=0
   xdotool key --delay 3000 --window "$(named '読込みエラー')" Return 2>/dev/null || held=1
-  wait "$second_pid"
+  wait "$second_pid" || fail "the second start of attempt $attempt ended with $?"
   ((held)) && break
 done
 ((held)) || fail "the box was still there for each synthetic release"
@@ -79,7 +79,7 @@ wait_for named '読込みエラー'
 box=$(named '読込みエラー')
 watch_repeats_into "$box" "the box"
 click_ok_of "$box"
-wait "$second_pid"
+wait "$second_pid" || fail "the second start after the clicked box ended with $?"
 
 # A boundary dragged with the mouse (Return still repeats into the main
 # window) makes the next request ask whether to save it first.

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/rich_table.h"
+
 namespace {
 
 // Larger texts go over INCR in pieces of this size, as Qt's own owner does.
@@ -24,6 +26,10 @@ bool IsAscii(const std::string& text) {
 
 TKeeperSelection::TKeeperSelection(xcb_connection_t* connection, int screen, std::string utf8)
     : connection_(connection), text_(std::move(utf8)) {
+  if (text_.find('\t') != std::string::npos) {
+    rtfTable_ = win::RtfTableFromText(text_);
+    htmlTable_ = win::HtmlTableFromText(text_);
+  }
   xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
   for (int i = 0; i < screen && screens.rem > 1; ++i) xcb_screen_next(&screens);
   window_ = xcb_generate_id(connection_);
@@ -40,6 +46,8 @@ TKeeperSelection::TKeeperSelection(xcb_connection_t* connection, int screen, std
   utf8Plain_ = Atom("text/plain;charset=utf-8");
   textAtom_ = Atom("TEXT");
   string_ = XCB_ATOM_STRING;
+  rtf_ = Atom(win::kRtfMimeType);
+  html_ = Atom(win::kHtmlMimeType);
 }
 
 xcb_atom_t TKeeperSelection::Atom(const char* name) const {
@@ -129,36 +137,40 @@ bool TKeeperSelection::Supply(const xcb_selection_request_event_t& request, xcb_
   if (target == targets_) {
     std::vector<xcb_atom_t> offered{targets_, timestamp_, utf8String_, utf8Plain_, textAtom_};
     if (IsAscii(text_)) offered.push_back(string_);
+    if (!rtfTable_.empty()) offered.insert(offered.end(), {rtf_, html_});
     xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, to, property, XCB_ATOM_ATOM, 32,
                         static_cast<uint32_t>(offered.size()), offered.data());
   } else if (target == timestamp_) {
     xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, to, property, XCB_ATOM_INTEGER, 32, 1,
                         &taken_);
   } else if (target == utf8String_ || target == utf8Plain_ || target == textAtom_) {
-    PutText(to, property, target == textAtom_ ? utf8String_ : target);
+    PutBytes(to, property, target == textAtom_ ? utf8String_ : target, text_);
   } else if (target == string_ && IsAscii(text_)) {
-    PutText(to, property, string_);
+    PutBytes(to, property, string_, text_);
+  } else if ((target == rtf_ || target == html_) && !rtfTable_.empty()) {
+    PutBytes(to, property, target, target == rtf_ ? rtfTable_ : htmlTable_);
   } else {
     return false;
   }
   return true;
 }
 
-void TKeeperSelection::PutText(xcb_window_t requestor, xcb_atom_t property, xcb_atom_t type) {
-  if (text_.size() <= largestProperty_) {
+void TKeeperSelection::PutBytes(xcb_window_t requestor, xcb_atom_t property, xcb_atom_t type,
+                                const std::string& bytes) {
+  if (bytes.size() <= largestProperty_) {
     xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, requestor, property, type, 8,
-                        static_cast<uint32_t>(text_.size()), text_.data());
+                        static_cast<uint32_t>(bytes.size()), bytes.data());
     return;
   }
   // The requestor's deletion of each piece asks for the next one.
   const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_change_window_attributes(connection_, requestor, XCB_CW_EVENT_MASK, &events);
-  const auto size = static_cast<uint32_t>(std::min<std::size_t>(text_.size(), UINT32_MAX));
+  const auto size = static_cast<uint32_t>(std::min<std::size_t>(bytes.size(), UINT32_MAX));
   xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, requestor, property, incr_, 32, 1, &size);
   std::erase_if(transfers_, [&](const TTransfer& t) {
     return t.requestor == requestor && t.property == property;
   });
-  transfers_.push_back({requestor, property, type, 0});
+  transfers_.push_back({requestor, property, type, &bytes, 0});
 }
 
 void TKeeperSelection::Continue(const xcb_property_notify_event_t& notice) {
@@ -167,10 +179,11 @@ void TKeeperSelection::Continue(const xcb_property_notify_event_t& notice) {
     return t.requestor == notice.window && t.property == notice.atom;
   });
   if (transfer == transfers_.end()) return;
-  const std::size_t piece = std::min(largestProperty_, text_.size() - transfer->offset);
+  const std::string& bytes = *transfer->bytes;
+  const std::size_t piece = std::min(largestProperty_, bytes.size() - transfer->offset);
   xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, transfer->requestor, transfer->property,
                       transfer->type, 8, static_cast<uint32_t>(piece),
-                      text_.data() + transfer->offset);
+                      bytes.data() + transfer->offset);
   transfer->offset += piece;
   // The empty piece ends the transfer.
   if (piece == 0) {

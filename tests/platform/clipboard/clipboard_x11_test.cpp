@@ -118,11 +118,18 @@ class X11Clipboard : public ::testing::Test {
   std::list<QProcess> programs_;
 };
 
-TEST_F(X11Clipboard, CopiedTextOutlivesTheProgram) {
+// The keeper serves the text, and the tables the program offered beside it.
+TEST_F(X11Clipboard, CopiedTextAndItsTablesOutliveTheProgram) {
   QProcess& program = Start(DAZEZED_CLIPBOARD_PROBE, {"copy-and-quit", DAZEZED_CLIPBOARD_KEEPER});
   ASSERT_TRUE(program.waitForFinished(kWaitMs));
   ASSERT_EQ(program.exitCode(), 0);
-  EXPECT_EQ(Paste().toStdString(), "\n素点合計\t評価\n1組\t5\n");
+  const std::string text = "\n素点合計\t評価\n1組\t5\n";
+  EXPECT_EQ(Paste().toStdString(), text);
+  const QByteArray targets = Paste("TARGETS");
+  EXPECT_TRUE(targets.contains("text/rtf") && targets.contains("text/html"))
+      << targets.toStdString();
+  EXPECT_EQ(Paste("text/rtf").toStdString(), win::RtfTableFromText(text));
+  EXPECT_EQ(Paste("text/html").toStdString(), win::HtmlTableFromText(text));
 }
 
 // Copied text with TABs is offered as RTF and HTML tables too, which
