@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "platform/cursor.h"
-#include "platform/resource_bytes.h"
+#include "platform/api/cursor.h"
+#include "platform/api/resource_bytes.h"
 #include "resources/cursor_hotspots.h"
 
 inline void RegisterDragCursors() {

@@ -2,8 +2,8 @@
 
 #include "app/noks_win.h"
 #include "app/sheet_outcome.h"
-#include "platform/clipboard.h"
-#include "platform/clipboard_failure.h"
+#include "platform/api/clipboard_failure.h"
+#include "platform/ports/clipboard.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "core/instance_requests.h"
-#include "platform/single_instance.h"
-#include "platform/windows_types.h"
+#include "platform/api/single_instance.h"
+#include "platform/base/windows_types.h"
 
 class TNoksWin;
 

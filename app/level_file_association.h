@@ -2,7 +2,7 @@
 // pattern and the names that the layer's file association writes.
 #pragma once
 
-#include "platform/file_association.h"
+#include "platform/api/file_association.h"
 
 inline constexpr win::TFileAssociation kLevelFileAssociation{
     .mimeType = "application/x-dazezed-define",

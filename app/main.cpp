@@ -14,13 +14,13 @@
 #include "app/preview_modal_seam.h"
 #include "app/second_start.h"
 #include "core/program_version.h"
-#include "platform/application.h"
-#include "platform/encoding.h"
-#include "platform/program_path.h"
-#include "platform/single_instance.h"
-#include "platform/start_report.h"
-#include "platform/window.h"
-#include "platform/window_picture.h"
+#include "platform/api/application.h"
+#include "platform/api/single_instance.h"
+#include "platform/api/window.h"
+#include "platform/api/window_picture.h"
+#include "platform/host/encoding.h"
+#include "platform/host/program_path.h"
+#include "platform/host/start_report.h"
 
 namespace {
 

@@ -37,10 +37,10 @@
 #include "app/program_files.h"
 #include "core/instance_requests.h"
 #include "core/noks_data.h"
-#include "platform/disk_file_writer.h"
-#include "platform/frame_window.h"
-#include "platform/hwnd.h"
-#include "platform/single_instance.h"
+#include "platform/api/frame_window.h"
+#include "platform/api/single_instance.h"
+#include "platform/base/hwnd.h"
+#include "platform/files/disk_file_writer.h"
 
 namespace win {
 class TMenu;

@@ -1,11 +1,11 @@
 // Window messages the main window answers itself, and its response table.
 #include "app/noks_win.h"
 #include "dialogs/distribution_window.h"
-#include "platform/clipboard.h"
-#include "platform/clipboard_chain.h"
-#include "platform/drop_files.h"
-#include "platform/menu.h"
-#include "platform/messages.h"
+#include "platform/api/clipboard_chain.h"
+#include "platform/api/drop_files.h"
+#include "platform/api/menu.h"
+#include "platform/api/messages.h"
+#include "platform/ports/clipboard.h"
 #include "resources/command_ids.h"
 
 namespace {

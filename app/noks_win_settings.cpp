@@ -9,10 +9,10 @@
 #include "core/level_scale.h"
 #include "core_texts.h"
 #include "dialogs/user_dialog.h"
-#include "platform/printer.h"
-#include "platform/resource_bytes.h"
-#include "platform/shell.h"
-#include "platform/system_metrics.h"
+#include "platform/api/printer.h"
+#include "platform/api/resource_bytes.h"
+#include "platform/api/shell.h"
+#include "platform/api/system_metrics.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "core/instance_requests.h"
-#include "platform/single_instance.h"
+#include "platform/api/single_instance.h"
 
 std::string AbsoluteArgumentPath(std::string_view argument, std::string_view workingFolder) {
   return (std::filesystem::path(workingFolder) / argument).string();

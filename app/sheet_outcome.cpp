@@ -1,7 +1,7 @@
 #include "app/sheet_outcome.h"
 
 #include "core/instance_requests.h"
-#include "platform/encoding.h"
+#include "platform/host/encoding.h"
 
 win::TInstanceReply SheetOutcome(const TNoksData& data) {
   if (data.dataPresent) return {kSheetTaken, data.importStatus};

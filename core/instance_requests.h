@@ -5,8 +5,8 @@
 
 #include <cstddef>
 
-#include "platform/instance_frame.h"
-#include "platform/windows_types.h"
+#include "platform/base/windows_types.h"
+#include "platform/host/instance_frame.h"
 
 // The main window's class, which names the socket.
 inline constexpr const char* kProgramWindowClass = "TNoksWin";

@@ -7,9 +7,9 @@
 #include "core/numbers.h"
 #include "dialogs/distribution_lines.h"
 #include "distribution_texts.h"
-#include "platform/menu.h"
-#include "platform/system_metrics.h"
-#include "platform/window_icon.h"
+#include "platform/api/menu.h"
+#include "platform/api/system_metrics.h"
+#include "platform/api/window_icon.h"
 #include "resources/command_ids.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "core/noks_data.h"
-#include "platform/dc.h"
-#include "platform/gdi_objects.h"
-#include "platform/window.h"
+#include "platform/api/dc.h"
+#include "platform/api/gdi_objects.h"
+#include "platform/api/window.h"
 
 // Messages between the distribution window and its main window.
 namespace subwin {

@@ -11,7 +11,7 @@
 #include "app/level_file_association.h"
 #include "app/program_files.h"
 #include "main_window_fixture.h"
-#include "platform/file_association.h"
+#include "platform/api/file_association.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "platform/drop_files.h"
+#include "platform/api/drop_files.h"
 #include "resources/command_ids.h"
 #include "running_program_fixture.h"
 #include "sheet_text.h"

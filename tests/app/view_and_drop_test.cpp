@@ -10,7 +10,7 @@
 
 #include "dialogs/distribution_window.h"
 #include "main_window_fixture.h"
-#include "platform/drop_files.h"
+#include "platform/api/drop_files.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/qt/window_host.h"
 #include "record_fixture.h"

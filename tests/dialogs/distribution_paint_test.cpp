@@ -8,7 +8,7 @@
 #include "dialogs/distribution_lines.h"
 #include "dialogs/distribution_window.h"
 #include "owner_recorder.h"
-#include "platform/dc.h"
+#include "platform/api/dc.h"
 #include "platform/qt/window_host.h"
 #include "window_ink.h"
 

@@ -1,7 +1,7 @@
 // The start-up report channel: a socket named in the environment gets one
 // reply frame and is closed; anything else named there is no channel. Either
 // way the variable leaves the environment, so that no child inherits it.
-#include "platform/start_report.h"
+#include "platform/host/start_report.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include <string>
 
 #include "environment_override.h"
-#include "platform/instance_frame.h"
+#include "platform/host/instance_frame.h"
 
 namespace {
 

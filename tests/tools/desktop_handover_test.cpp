@@ -6,7 +6,7 @@
 
 #include "desktop_handover.h"
 #include "exit_codes.h"
-#include "platform/program_path.h"
+#include "platform/host/program_path.h"
 #include "scratch_folder.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Host-boundary conversions and the companion's encoding detection.
 #include <gtest/gtest.h>
 
-#include "platform/encoding.h"
+#include "platform/host/encoding.h"
 #include "sheet_encoding.h"
 
 namespace {

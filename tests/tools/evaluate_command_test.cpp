@@ -8,7 +8,7 @@
 
 #include "case_names.h"
 #include "evaluate_command.h"
-#include "platform/encoding.h"
+#include "platform/host/encoding.h"
 #include "sheet_text.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/encoding.h"
-#include "platform/host_text_source.h"
+#include "platform/host/encoding.h"
+#include "platform/host/host_text_source.h"
 #include "sheet_clipboard.h"
 #include "sheet_encoding.h"
 

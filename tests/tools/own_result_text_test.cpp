@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "own_result_text.h"
-#include "platform/encoding.h"
+#include "platform/host/encoding.h"
 #include "sheet_text.h"
 
 namespace {

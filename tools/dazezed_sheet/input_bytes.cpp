@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/regular_file_reader.h"
+#include "platform/ports/regular_file_reader.h"
 #include "spreadsheet_sheet.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "core/program_version.h"
 #include "desktop_handover.h"
 #include "evaluate_command.h"
-#include "platform/encoding.h"
-#include "platform/program_path.h"
+#include "platform/host/encoding.h"
+#include "platform/host/program_path.h"
 #include "sheet_usage.h"
 
 int main(int argc, char** argv) {

@@ -1,6 +1,6 @@
 #include "sheet_clipboard.h"
 
-#include "platform/host_text_source.h"
+#include "platform/host/host_text_source.h"
 
 TSheetClipboard::TSheetClipboard(std::string input, bool exact, const TSheetEncoding& encoding)
     : input_(std::move(input)), exact_(exact), encoding_(encoding) {}

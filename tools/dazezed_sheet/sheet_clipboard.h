@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/memory_clipboard.h"
+#include "platform/ports/memory_clipboard.h"
 #include "sheet_encoding.h"
 
 class TSheetClipboard : public win::TMemoryClipboard {

@@ -9,9 +9,9 @@
 
 #include "desktop_handover.h"
 #include "exit_codes.h"
-#include "platform/application.h"
-#include "platform/desktop_display.h"
-#include "platform/program_path.h"
+#include "platform/api/application.h"
+#include "platform/api/desktop_display.h"
+#include "platform/host/program_path.h"
 #include "result_command.h"
 #include "send_command.h"
 #include "sheet_usage.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/instance_requests.h"
-#include "platform/instance_frame.h"
-#include "platform/start_report.h"
+#include "platform/host/instance_frame.h"
+#include "platform/host/start_report.h"
 
 extern char** environ;
 

@@ -24,7 +24,7 @@
 #include "clipboard_watch.h"
 #include "keeper_lock.h"
 #include "keeper_start.h"
-#include "platform/desktop_clipboard.h"
+#include "platform/api/desktop_clipboard.h"
 
 namespace win {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/rich_table.h"
+#include "platform/host/rich_table.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <string_view>
 
-#include "platform/modal.h"
+#include "platform/api/modal.h"
 
 namespace win {
 

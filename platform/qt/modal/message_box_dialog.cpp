@@ -7,8 +7,8 @@
 
 #include "box_font.h"
 #include "modal_texts.h"
+#include "platform/base/windows_types.h"
 #include "platform/qt/window_host.h"
-#include "platform/windows_types.h"
 #include "qt_text.h"
 
 namespace win {

@@ -1,4 +1,4 @@
-#include "platform/cursor.h"
+#include "platform/api/cursor.h"
 
 #include <QByteArray>
 #include <QCursor>

@@ -1,4 +1,4 @@
-#include "platform/file_association.h"
+#include "platform/api/file_association.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,8 +8,8 @@
 #include <QStandardPaths>
 
 #include "desktop_entry_exec.h"
-#include "platform/encoding.h"
-#include "platform/regular_file_reader.h"
+#include "platform/host/encoding.h"
+#include "platform/ports/regular_file_reader.h"
 
 namespace win {
 namespace {

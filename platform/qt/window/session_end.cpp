@@ -1,4 +1,4 @@
-#include "platform/session_end.h"
+#include "platform/api/session_end.h"
 
 #include "session_ending.h"
 
@@ -13,8 +13,8 @@
 #include <cerrno>
 #include <iterator>
 
-#include "platform/messages.h"
-#include "platform/window.h"
+#include "platform/api/messages.h"
+#include "platform/api/window.h"
 #include "window_widget.h"
 
 namespace win {

@@ -14,7 +14,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/single_instance.h"
+#include "platform/api/single_instance.h"
 
 namespace {
 

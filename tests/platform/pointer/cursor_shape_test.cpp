@@ -6,8 +6,8 @@
 #include <QtTest/QTest>
 
 #include "app/drag_cursors.h"
-#include "platform/cursor.h"
-#include "platform/frame_window.h"
+#include "platform/api/cursor.h"
+#include "platform/api/frame_window.h"
 #include "platform/qt/hwnd_cast.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The level-file association written into temporary XDG folders and read
 // back through xdg-mime.
-#include "platform/file_association.h"
+#include "platform/api/file_association.h"
 #include "app/level_file_association.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/shell.h"
+#include "platform/api/shell.h"
 #include "special_files.h"
 #include "xdg_home.h"
 

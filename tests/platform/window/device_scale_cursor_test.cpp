@@ -9,7 +9,7 @@
 
 #include "app/drag_cursors.h"
 #include "case_names.h"
-#include "platform/cursor.h"
+#include "platform/api/cursor.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/qt/window_host.h"
 #include "test_windows.h"
