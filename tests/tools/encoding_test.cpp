@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/host/encoding.h"
-#include "sheet_encoding.h"
+#include "tools/dazezed_sheet/sheet_encoding.h"
 
 namespace {
 

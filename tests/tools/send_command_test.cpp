@@ -11,16 +11,16 @@
 
 #include "core/instance_requests.h"
 #include "core/noks_data.h"
-#include "evaluate_command.h"
-#include "exit_codes.h"
 #include "platform/api/desktop_clipboard.h"
 #include "platform/api/single_instance.h"
 #include "platform/host/encoding.h"
 #include "platform/ports/clipboard.h"
 #include "platform/ports/memory_file_writer.h"
 #include "scratch_folder.h"
-#include "send_command.h"
-#include "stream_message_box.h"
+#include "tools/dazezed_sheet/evaluate_command.h"
+#include "tools/dazezed_sheet/exit_codes.h"
+#include "tools/dazezed_sheet/stream_message_box.h"
+#include "tools/dazezed_sheet_desktop/send_command.h"
 #include "zip_fixture.h"
 
 namespace {

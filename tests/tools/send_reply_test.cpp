@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "core/instance_requests.h"
-#include "exit_codes.h"
-#include "send_reply.h"
+#include "tools/dazezed_sheet/exit_codes.h"
+#include "tools/dazezed_sheet/send_reply.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "input_bytes.h"
+#include "tools/dazezed_sheet/input_bytes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/ports/regular_file_reader.h"
-#include "spreadsheet_sheet.h"
+#include "tools/spreadsheet_sheet/spreadsheet_sheet.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "own_result_text.h"
+#include "tools/dazezed_sheet/own_result_text.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
-#include "send_reply.h"
+#include "tools/dazezed_sheet/send_reply.h"
 
 #include "core/instance_requests.h"
-#include "exit_codes.h"
-#include "refusal_line.h"
+#include "tools/dazezed_sheet/exit_codes.h"
+#include "tools/dazezed_sheet/refusal_line.h"
 
 int ReportSendReply(const std::optional<win::TInstanceReply>& reply, std::ostream& err) {
   if (!reply) {

@@ -1,4 +1,4 @@
-#include "sheet_clipboard.h"
+#include "tools/dazezed_sheet/sheet_clipboard.h"
 
 #include "platform/host/host_text_source.h"
 

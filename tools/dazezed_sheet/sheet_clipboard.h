@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/ports/memory_clipboard.h"
-#include "sheet_encoding.h"
+#include "tools/dazezed_sheet/sheet_encoding.h"
 
 class TSheetClipboard : public win::TMemoryClipboard {
  public:

@@ -1,4 +1,4 @@
-#include "sheet_encoding.h"
+#include "tools/dazezed_sheet/sheet_encoding.h"
 
 #include "platform/host/encoding.h"
 

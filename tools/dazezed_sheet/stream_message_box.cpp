@@ -1,4 +1,4 @@
-#include "stream_message_box.h"
+#include "tools/dazezed_sheet/stream_message_box.h"
 
 #include "platform/base/windows_types.h"
 #include "platform/host/encoding.h"

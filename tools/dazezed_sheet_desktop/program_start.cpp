@@ -1,4 +1,4 @@
-#include "program_start.h"
+#include "tools/dazezed_sheet_desktop/program_start.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -1,20 +1,20 @@
-#include "send_command.h"
+#include "tools/dazezed_sheet_desktop/send_command.h"
 
 #include <filesystem>
 #include <optional>
 
 #include "core/instance_requests.h"
-#include "desktop_options.h"
-#include "exit_codes.h"
 #include "platform/api/background_work.h"
 #include "platform/api/desktop_clipboard.h"
 #include "platform/api/single_instance.h"
 #include "platform/base/windows_types.h"
 #include "platform/ports/clipboard.h"
-#include "program_start.h"
-#include "send_reply.h"
-#include "sheet_encoding.h"
-#include "sheet_input.h"
+#include "tools/dazezed_sheet/desktop_options.h"
+#include "tools/dazezed_sheet/exit_codes.h"
+#include "tools/dazezed_sheet/send_reply.h"
+#include "tools/dazezed_sheet/sheet_encoding.h"
+#include "tools/dazezed_sheet/sheet_input.h"
+#include "tools/dazezed_sheet_desktop/program_start.h"
 
 namespace {
 

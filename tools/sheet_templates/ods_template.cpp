@@ -1,11 +1,11 @@
-#include "ods_template.h"
+#include "tools/sheet_templates/ods_template.h"
 
 #include <zip.h>
 
 #include <cstdlib>
 #include <cstring>
 
-#include "ods_template_xml.h"
+#include "tools/sheet_templates/ods_template_xml.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "ods_template_xml.h"
+#include "tools/sheet_templates/ods_template_xml.h"
 
 #include <cstdio>
 #include <map>
 #include <utility>
 
-#include "template_layout.h"
-#include "template_texts.h"
+#include "tools/sheet_templates/template_layout.h"
+#include "tools/sheet_templates/template_texts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "xml_stream.h"
+#include "tools/spreadsheet_sheet/xml_stream.h"
 
 #include <libxml/parser.h>
 #include <libxml/xmlreader.h>

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "zip_book.h"
+#include "tools/spreadsheet_sheet/zip_book.h"
 
 struct _xmlTextReader;
 
