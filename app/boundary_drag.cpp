@@ -50,8 +50,8 @@ void TNoksWin::EvLButtonDown(unsigned, const win::TPoint& p) {
   }
   const win::TRect r = ClientOnScreen();
   win::SetCursorPos(r.left + boundaryX[i], r.bottom - 60);
-  const win::TRect row(r.left + 5, r.bottom - 59, TruncToInt(r.left + windowWidth - 8),
-                       r.bottom - 59);
+  const win::TRect row(r.left + 5, r.bottom - 59,
+                       TruncToInt(static_cast<float>(r.left) + windowWidth - 8), r.bottom - 59);
   win::ClipCursor(&row);
   win::SetCursor(GetHandle(), cursorNames[dragLevel]);
   dragLevel = i;

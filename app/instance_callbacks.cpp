@@ -40,7 +40,7 @@ win::TInstanceReply Answer(TNoksWin* window, const win::TInstanceRequest& reques
 
 }  // namespace
 
-win::TInstanceCallbacks MainWindowCallbacks(std::function<TNoksWin*()> mainWindow) {
+win::TInstanceCallbacks MainWindowCallbacks(const std::function<TNoksWin*()>& mainWindow) {
   win::TInstanceCallbacks callbacks;
   callbacks.messages = {kReadClipboardRequest, kReadClipboardAndReportRequest,
                         kOpenLevelFileRequest};

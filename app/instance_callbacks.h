@@ -13,4 +13,4 @@ class TNoksWin;
 
 // The callbacks for the main window that `mainWindow` gives (null while there
 // is none). The request's wParam and lParam are never passed on.
-win::TInstanceCallbacks MainWindowCallbacks(std::function<TNoksWin*()> mainWindow);
+win::TInstanceCallbacks MainWindowCallbacks(const std::function<TNoksWin*()>& mainWindow);

@@ -55,7 +55,7 @@ class TNoksSubWin : public win::TWindow {
   int textWidth;
   int lineHeight;
   float evaluatedCount = 0.0f;
-  int lackingCount;
+  int lackingCount = 0;
   double rawTotalSum;
   win::TFont font;
   std::array<win::TColor, 10> barColors;

@@ -22,7 +22,7 @@
 
 namespace win {
 
-struct HMENU__;
+struct HMENU__;  // NOLINT(bugprone-reserved-identifier): the handle's Windows name
 using HMENU = HMENU__*;
 
 inline constexpr unsigned WM_INITMENUPOPUP = 0x0117;

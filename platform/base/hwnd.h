@@ -3,7 +3,7 @@
 
 namespace win {
 
-struct HWND__;
+struct HWND__;  // NOLINT(bugprone-reserved-identifier): the handle's Windows name
 using HWND = HWND__*;
 
 }  // namespace win

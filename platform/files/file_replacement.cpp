@@ -28,7 +28,7 @@ std::string FollowLinks(std::string path) {
     const ssize_t length = readlink(path.c_str(), link.data(), link.size());
     if (length <= 0 || static_cast<std::size_t>(length) >= link.size()) break;
     std::string next(link.data(), static_cast<std::size_t>(length));
-    path = next.front() == '/' ? next : FolderOf(path) + next;
+    path = next.front() == '/' ? next : FolderOf(path).append(next);
   }
   return path;
 }

@@ -52,6 +52,7 @@ bool SpawnDetached(const std::string& programPath, int reportEnd, pid_t& pid) {
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
   std::vector<std::string> variables = EnvironmentWithReport();
   std::vector<char*> envp;
+  envp.reserve(variables.size() + 1);
   for (std::string& variable : variables) envp.push_back(variable.data());
   envp.push_back(nullptr);
   char* argv[] = {const_cast<char*>(programPath.c_str()), nullptr};

@@ -67,6 +67,7 @@ std::string CellXml(const TTemplateCell& cell) {
            "</text:p></table:table-cell>";
   }
   const std::string number = NumberText(cell.number);
+  // NOLINTNEXTLINE(modernize-raw-string-literal): reads as the XML around it
   return xml + " office:value-type=\"float\" office:value=\"" + number + "\"><text:p>" + number +
          "</text:p></table:table-cell>";
 }

@@ -119,6 +119,7 @@ std::optional<std::string> XlsxSheetText(TZipBook& book, const TSheetChoice& cho
     return std::nullopt;
   }
   std::vector<std::string> names;
+  names.reserve(sheets.size());
   for (const TBookSheet& sheet : sheets) names.push_back(sheet.name);
   std::optional<std::size_t> chosen = ChosenSheet(names, choice.sheet, error);
   if (!chosen) return std::nullopt;

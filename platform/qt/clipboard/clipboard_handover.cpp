@@ -43,7 +43,7 @@ std::string& KeeperPathSetting() {
 
 QString KeeperPath() {
   if (!KeeperPathSetting().empty()) return QString::fromStdString(KeeperPathSetting());
-  const QString beside = QCoreApplication::applicationDirPath() + '/' + kKeeperProgram;
+  QString beside = QCoreApplication::applicationDirPath() + '/' + kKeeperProgram;
   if (QFileInfo(beside).isExecutable()) return beside;
   return QStandardPaths::findExecutable(kKeeperProgram);
 }

@@ -9,7 +9,7 @@
 namespace {
 
 // Larger texts go over INCR in pieces of this size, as Qt's own owner does.
-constexpr std::size_t kLargestProperty = 256 * 1024;
+constexpr std::size_t kLargestProperty = std::size_t{256} * 1024;
 
 struct TFree {
   void operator()(void* pointer) const { std::free(pointer); }

@@ -122,7 +122,7 @@ void TMessageBoxDialog::closeEvent(QCloseEvent* event) {
     return;
   }
   answer_ = escapeAnswer_;
-  QDialog::closeEvent(event);
+  QDialog::closeEvent(event);  // NOLINT(bugprone-parent-virtual-call): the answer is set here
 }
 
 }  // namespace win

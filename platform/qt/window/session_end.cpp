@@ -3,7 +3,7 @@
 #include "session_ending.h"
 
 #include <fcntl.h>
-#include <signal.h>
+#include <signal.h>  // NOLINT(modernize-deprecated-headers): POSIX sigaction
 #include <unistd.h>
 
 #include <QApplication>
