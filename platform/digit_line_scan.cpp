@@ -14,23 +14,30 @@ constexpr std::size_t kReachAfterCr = 5;
 // exit, so that the compiler can take many bytes at a time.
 constexpr std::size_t kBlockBytes = 4096;
 
+// A CR with no LF after it: the line after it starts one character on. A CR
+// LF's line starts just past the LF.
+unsigned LoneCr(const unsigned char* b, std::size_t j) {
+  return static_cast<unsigned>(b[j] == '\r') & static_cast<unsigned>(b[j + 1] != '\n');
+}
+
+unsigned DigitOrTab(unsigned char c) {
+  return static_cast<unsigned>(c == '\t') |
+         static_cast<unsigned>(static_cast<unsigned>(c - '0') < 10u);
+}
+
 bool StartsDigitLine(const unsigned char* b, std::size_t i) {
-  const unsigned char c = b[i];
-  const bool digit = c == '\t' || static_cast<unsigned char>(c - '0') < 10;
-  bool mark = b[i - 1] == '\n';
-  for (std::size_t k = 1; k <= kReachAfterCr; ++k) mark = mark || (k <= i && b[i - k] == '\r');
-  return digit && mark;
+  unsigned mark = b[i - 1] == '\n';
+  for (std::size_t k = 1; k <= std::min(i, kReachAfterCr); ++k) mark |= LoneCr(b, i - k);
+  return (DigitOrTab(b[i]) & mark) != 0;
 }
 
 // Bytes [from, to), each with kReachAfterCr bytes before it.
 bool AnyInBlock(const unsigned char* b, std::size_t from, std::size_t to) {
   unsigned hit = 0;
   for (std::size_t i = from; i < to; ++i) {
-    const unsigned char c = b[i];
-    const unsigned digit = (c == '\t') | (static_cast<unsigned char>(c - '0') < 10);
-    const unsigned mark = (b[i - 1] == '\n') | (b[i - 1] == '\r') | (b[i - 2] == '\r') |
-                          (b[i - 3] == '\r') | (b[i - 4] == '\r') | (b[i - 5] == '\r');
-    hit |= digit & mark;
+    const unsigned mark = static_cast<unsigned>(b[i - 1] == '\n') | LoneCr(b, i - 1) |
+                          LoneCr(b, i - 2) | LoneCr(b, i - 3) | LoneCr(b, i - 4) | LoneCr(b, i - 5);
+    hit |= DigitOrTab(b[i]) & mark;
   }
   return hit != 0;
 }

@@ -8,9 +8,10 @@
 namespace win {
 
 // False only when no such line can exist in the converted text, whichever
-// the host encoding. The converted text's lines start two bytes past a CR;
-// only an ASCII byte becomes a digit or a TAB, and one character (up to four
-// bytes, perhaps taken as a single '?') lies between a CR and that byte.
+// the host encoding. The converted text's lines start two bytes past a CR:
+// just past the LF of a CR LF or of a lone LF, and one character (up to four
+// bytes, perhaps taken as a single '?') past a lone CR. Only an ASCII byte
+// becomes a digit or a TAB.
 bool MayHoldDigitLine(std::string_view bytes);
 
 }  // namespace win
