@@ -1,13 +1,11 @@
 #include "input_bytes.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -67,16 +65,6 @@ struct TInputRead {
   }
 };
 
-// A long input's buffer in huge pages, where the system gives them on
-// request: a fault per 2 MiB instead of per 4 KiB as the blocks arrive.
-void AskForHugePages(std::string& bytes) {
-  constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-  const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
-  const std::uintptr_t from = (begin + kHugePage - 1) & ~(kHugePage - 1);
-  const std::uintptr_t to = (begin + bytes.capacity()) & ~(kHugePage - 1);
-  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-}
-
 std::nullopt_t Failed(std::string& error) {
   error = std::strerror(errno);
   return std::nullopt;
@@ -95,7 +83,6 @@ std::optional<std::string> ReadDescriptorBytes(int fd, std::string& error) {
   // early at a NUL costs no more than the bytes before it.
   TInputRead input;
   input.bytes.reserve(sized);
-  AskForHugePages(input.bytes);
   std::vector<char> block(kBlockBytes);
   if (sized > 0 && !input.More(fd, block, sized)) return Failed(error);
   // A pipe, or a file that grew.
