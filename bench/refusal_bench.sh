@@ -43,7 +43,7 @@ took() {
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 spread() { sort -n | awk 'NR == 1 { lo = $1 } { hi = $1 } END { printf "%.2f-%.2f", lo, hi }'; }
-peak_kib() { pinned /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
+peak_kib() { { pinned /usr/bin/time -f %M "$@" 2>&1 >/dev/null || true; } | tail -1; }
 
 names=(tool) && [[ -n $other ]] && names+=(other)
 for ((run = 1; run <= runs; ++run)); do
