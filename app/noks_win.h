@@ -158,6 +158,7 @@ class TNoksWin : public win::TFrameWindow {
   // Messages.
   win::LRESULT EvSubWinMoved(win::WPARAM x, win::LPARAM y);
   win::LRESULT EvSubWinClosing(win::WPARAM, win::LPARAM);
+  win::LRESULT EvSubWinFirstPaint(win::WPARAM, win::LPARAM);
   win::LRESULT EvReadClipboard(win::WPARAM, win::LPARAM);
   win::LRESULT EvDrawClipboard(win::WPARAM, win::LPARAM);
   win::LRESULT EvChangeCbChain(win::WPARAM leaving, win::LPARAM next);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr unsigned kSubWinMoved = subwin::kMoved;
 constexpr unsigned kSubWinClosing = subwin::kClosing;
+constexpr unsigned kSubWinFirstPaint = subwin::kFirstPaint;
 constexpr unsigned kReadClipboard = win::WM_USER + 6;
 constexpr unsigned long kHelpOnMainWindow = 2;
 
@@ -50,6 +51,7 @@ const win::TResponseTable TNoksWin::responseTable{
         win::OnCommand(cmd::kCalculator, &TNoksWin::CmCalculator),
         win::OnMessage(kSubWinMoved, &TNoksWin::EvSubWinMoved),
         win::OnMessage(kSubWinClosing, &TNoksWin::EvSubWinClosing),
+        win::OnMessage(kSubWinFirstPaint, &TNoksWin::EvSubWinFirstPaint),
         win::OnMessage(kReadClipboard, &TNoksWin::EvReadClipboard),
         win::OnMessage(win::WM_DRAWCLIPBOARD, &TNoksWin::EvDrawClipboard),
         win::OnMessage(win::WM_CHANGECBCHAIN, &TNoksWin::EvChangeCbChain),
@@ -76,6 +78,17 @@ win::LRESULT TNoksWin::EvSubWinMoved(win::WPARAM x, win::LPARAM y) {
 
 win::LRESULT TNoksWin::EvSubWinClosing(win::WPARAM, win::LPARAM) {
   subWinShown = false;
+  return 0;
+}
+
+// The graph goes on the screen before the distribution window is first
+// drawn, as both windows already show. A first paint that loads a level file
+// named on the command line keeps its turn, so that its report still comes
+// after the distribution window's paint.
+win::LRESULT TNoksWin::EvSubWinFirstPaint(win::WPARAM, win::LPARAM) {
+  if (!data->dataPresent || (firstPaintPending == 1 && start_.commandLineArgument)) return 0;
+  UpdateWindow();
+  FlushPaint();
   return 0;
 }
 

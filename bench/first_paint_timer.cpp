@@ -4,8 +4,10 @@
 // which a busy machine changes less than the time on the clock. Prints
 // "<milliseconds> <VmHWM in KiB> <processor milliseconds>" and ends the
 // program. With -p FILE it also saves what the window showed at that moment
-// as a PPM picture, to check what the first paint drew.
-// Usage: first_paint_timer [-v] [-p FILE] PROGRAM [ARGUMENTS...]
+// as a PPM picture, to check what the first paint drew. With -w NAME it waits
+// for the first paint of a window whose title contains NAME (UTF-8) instead,
+// to time the graph of a start that opens the distribution window too.
+// Usage: first_paint_timer [-v] [-p FILE] [-w NAME] PROGRAM [ARGUMENTS...]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -55,10 +57,29 @@ double MillisecondsSince(TClock::time_point start) {
   return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
 }
 
+// The window's title as the program set it (_NET_WM_NAME, UTF-8).
+std::string WindowTitle(Display* display, Window window) {
+  const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* bytes = nullptr;
+  std::string title;
+  if (XGetWindowProperty(display, window, name, 0, 1024, False, utf8, &type, &format, &count,
+                         &after, &bytes) == Success &&
+      bytes != nullptr) {
+    title.assign(reinterpret_cast<const char*>(bytes), count);
+  }
+  if (bytes != nullptr) XFree(bytes);
+  return title;
+}
+
 struct TWatch {
   Display* display;
   int damageEvent;
   bool verbose;
+  const char* wanted;  // a part of the title, or null for any window
   TClock::time_point start;
   std::set<Window> topLevels;
   std::set<Window> mapped;
@@ -78,7 +99,9 @@ bool IsFirstPaint(TWatch& watch, const XEvent& event) {
     if (watch.verbose)
       std::cerr << "damage " << damage.area.width << "x" << damage.area.height << " at "
                 << MillisecondsSince(watch.start) << " ms\n";
-    if (watch.mapped.count(damage.drawable) != 0) {
+    if (watch.mapped.count(damage.drawable) != 0 &&
+        (watch.wanted == nullptr ||
+         WindowTitle(watch.display, damage.drawable).find(watch.wanted) != std::string::npos)) {
       watch.painted = damage.drawable;
       return true;
     }
@@ -129,18 +152,21 @@ pid_t Launch(char** argv) {
 int main(int, char** argv) {
   bool verbose = false;
   const char* picture = nullptr;
+  const char* wanted = nullptr;
   char** program = argv + 1;
   for (; *program != nullptr && **program == '-'; ++program) {
     if (std::strcmp(*program, "-v") == 0) {
       verbose = true;
     } else if (std::strcmp(*program, "-p") == 0 && program[1] != nullptr) {
       picture = *++program;
+    } else if (std::strcmp(*program, "-w") == 0 && program[1] != nullptr) {
+      wanted = *++program;
     } else {
       break;
     }
   }
   if (*program == nullptr || **program == '-') {
-    std::cerr << "usage: first_paint_timer [-v] [-p FILE] PROGRAM [ARGUMENTS...]\n";
+    std::cerr << "usage: first_paint_timer [-v] [-p FILE] [-w NAME] PROGRAM [ARGUMENTS...]\n";
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -153,7 +179,7 @@ int main(int, char** argv) {
   XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
   XSync(display, False);
 
-  TWatch watch{display, damageEvent, verbose, TClock::now(), {}, {}};
+  TWatch watch{display, damageEvent, verbose, wanted, TClock::now(), {}, {}};
   const pid_t child = Launch(program);
   bool painted = false;
   while (!painted && TClock::now() - watch.start < kGiveUpAfter) {

@@ -17,6 +17,7 @@ while [[ $# -gt 1 ]]; do
   esac
 done
 build=$(realpath "${1:?usage: spreadsheet_command_bench.sh [--runs N] [--core C] BUILD_DIR}")
+"$(dirname "$(realpath "$0")")/release_build.sh" "$build"
 bench=$build/bench/spreadsheet_bench tool=$build/bin/dazezed-sheet
 for file in "$bench" "$tool"; do
   [[ -x $file ]] || { echo "missing $file (build with -DDAZEZED_BENCH=ON)" >&2; exit 1; }

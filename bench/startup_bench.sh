@@ -5,20 +5,24 @@
 # settings file, so no first run and no running instance), and prints the
 # medians, the spread, the peak memories (VmHWM at the first paint) and the
 # ratios to the floor. With --compare, a second build of the program takes
-# its turn too, to measure a change.
-# Usage: bench/startup_bench.sh [--runs N] [--compare OTHER_DAZEZED] BUILD_DIR
+# its turn too, to measure a change. With --sheet, that sheet is on the
+# clipboard at every start and the program is timed to the first paint of its
+# main window, the graph, whatever window paints before it.
+# Usage: bench/startup_bench.sh [--runs N] [--compare OTHER_DAZEZED] [--sheet FILE] BUILD_DIR
 # BUILD_DIR is configured with -DDAZEZED_BENCH=ON and built.
 set -euo pipefail
 
-runs=15 compare=
+runs=15 compare= sheet= wanted=()
 while [[ $# -gt 1 ]]; do
   case $1 in
     --runs) runs=$2; shift 2 ;;
     --compare) compare=$2; shift 2 ;;
+    --sheet) sheet=$(realpath "$2") wanted=(-w 'ノクサ'); shift 2 ;;
     *) break ;;
   esac
 done
-build=$(realpath "${1:?usage: startup_bench.sh [--runs N] [--compare OTHER_DAZEZED] BUILD_DIR}")
+build=$(realpath "${1:?usage: startup_bench.sh [--runs N] [--compare OTHER_DAZEZED] [--sheet FILE] BUILD_DIR}")
+"$(dirname "$(realpath "$0")")/release_build.sh" "$build"
 timer=$build/bench/first_paint_timer
 names=(floor program)
 binaries=("$build/bench/bare_window" "$build/bin/dazezed")
@@ -30,6 +34,7 @@ for file in "$timer" "${binaries[@]}"; do
   [[ -x $file ]] || { echo "missing $file (build with -DDAZEZED_BENCH=ON)" >&2; exit 1; }
 done
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >&2; exit 1; }
+[[ -z $sheet ]] || command -v xclip >/dev/null || { echo "xclip is not installed" >&2; exit 1; }
 
 work=$(mktemp -d)
 cleanup() {
@@ -59,9 +64,10 @@ time_start() {
   cp "$binary" "$prog/"
   [[ -d $(dirname "$binary")/dazezed.HLP ]] && cp -r "$(dirname "$binary")/dazezed.HLP" "$prog/"
   printf '%s\r\n' "${settings_lines[@]}" >"$prog/$(basename "$binary").INI"
+  [[ -z $sheet ]] || xclip -selection clipboard -i <"$sheet"
   (cd "$prog" && HOME=$run/home XDG_CONFIG_HOME=$run/config XDG_DATA_HOME=$run/data \
     XDG_CACHE_HOME=$run/cache XDG_STATE_HOME=$run/state XDG_RUNTIME_DIR=$run/runtime \
-    "$timer" "$prog/$(basename "$binary")") >>"$work/$name"
+    "$timer" "${wanted[@]}" "$prog/$(basename "$binary")") >>"$work/$name"
   rm -rf "$run"
 }
 

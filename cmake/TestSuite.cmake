@@ -1,14 +1,15 @@
 # dazezed_test_suite(<name> [QT] SOURCES <files…> [LIBRARIES <targets…>]
 #                    [DEFINITIONS <definitions…>] [INCLUDES <folders…>]
 #                    [DEPENDS <targets…>] [DISCOVERY_TIMEOUT <seconds>]
-#                    [PROPERTIES <test properties…>])
+#                    [PROPERTIES <test properties…>] [TEST_PREFIX <prefix>])
 # A GoogleTest executable started by the one test main (tests/support/
 # test_main.cpp), which isolates the process; QT suites run in its shared
 # QApplication. Each test is registered under its GoogleTest name, without
 # the printed parameter values, so that the names stay the same from build
-# to build; each runs with DAZEZED_TEST_ENVIRONMENT.
+# to build, after TEST_PREFIX when one is given (for one source built into
+# two suites); each runs with DAZEZED_TEST_ENVIRONMENT.
 function(dazezed_test_suite name)
-  cmake_parse_arguments(S "QT" "DISCOVERY_TIMEOUT"
+  cmake_parse_arguments(S "QT" "DISCOVERY_TIMEOUT;TEST_PREFIX"
     "SOURCES;LIBRARIES;DEFINITIONS;INCLUDES;DEPENDS;PROPERTIES" ${ARGN})
   add_executable(${name} ${S_SOURCES})
   if(S_QT)
@@ -31,6 +32,9 @@ function(dazezed_test_suite name)
   if(S_PROPERTIES)
     set(properties PROPERTIES ${S_PROPERTIES})
   endif()
+  if(S_TEST_PREFIX)
+    set(prefix TEST_PREFIX ${S_TEST_PREFIX})
+  endif()
   gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT ${S_DISCOVERY_TIMEOUT}
-    ${properties})
+    ${prefix} ${properties})
 endfunction()

@@ -6,8 +6,10 @@
 #include <string_view>
 
 inline std::string FillText(std::string_view format, std::string_view text) {
-  std::string filled(format);
-  const std::size_t mark = filled.find("%s");
-  if (mark != std::string::npos) filled.replace(mark, 2, text);
+  const std::size_t mark = format.find("%s");
+  if (mark == std::string_view::npos) return std::string(format);
+  std::string filled(format.substr(0, mark));
+  filled += text;
+  filled += format.substr(mark + 2);
   return filled;
 }

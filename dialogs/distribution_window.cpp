@@ -1,6 +1,7 @@
 #include "dialogs/distribution_window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/level_scale.h"
 #include "core/numbers.h"
@@ -139,7 +140,12 @@ bool TNoksSubWin::CanClose() {
   return true;
 }
 
+// Before its first paint the main window may put out its own; the graph
+// is what a teacher looks at first.
 void TNoksSubWin::Paint(win::TDC& dc, bool, win::TRect&) {
+  if (!std::exchange(painted_, true) && GetParent()) {
+    GetParent()->SendMessage(subwin::kFirstPaint, 0, 0);
+  }
   dc.SelectObject(font);
   dc.SetBkMode(win::TRANSPARENT);
   for (int level = levelCount; level >= 1; --level) PaintLevel(dc, level);

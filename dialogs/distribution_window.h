@@ -16,6 +16,7 @@
 // Messages between the distribution window and its main window.
 namespace subwin {
 inline constexpr unsigned kMoved = win::WM_USER;                // to the main window, posted: x, y
+inline constexpr unsigned kFirstPaint = win::WM_USER + 1;       // to the main window, sent: 0, 0
 inline constexpr unsigned kBoundaryDragged = win::WM_USER + 2;  // to this window, posted: i, 0
 inline constexpr unsigned kClosing = win::WM_USER + 3;          // to the main window, sent: 0, 0
 }  // namespace subwin
@@ -69,6 +70,8 @@ class TNoksSubWin : public win::TWindow {
   void PaintLevel(win::TDC& dc, int level);
   void PaintSummary(win::TDC& dc);
   void FocusMainWindow();
+
+  bool painted_ = false;
 };
 
 // The colour entry of a level: with 10 levels level i uses entry i − 1, with

@@ -75,6 +75,12 @@ class MainWindow : public testing::Test {
 
   // Constructs, creates and shows the main window and lets it paint once.
   void Start(std::optional<std::string> argument = std::nullopt) {
+    CreateAndShowWindow(argument);
+    Settle();
+  }
+
+  // Constructs, creates and shows the main window; nothing is painted yet.
+  void CreateAndShowWindow(std::optional<std::string> argument = std::nullopt) {
     TNoksWinStart start;
     start.programPath = Folder() + "dazezed";
     start.commandLineArgument = argument;
@@ -83,7 +89,6 @@ class MainWindow : public testing::Test {
     window.reset(new TNoksWin(start));
     ASSERT_TRUE(window->Create());
     window->Show(win::SW_SHOW);
-    Settle();
   }
 
   // A normal start with the two-class sheet on the clipboard: its graph.

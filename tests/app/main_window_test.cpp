@@ -369,6 +369,40 @@ TEST_F(MainWindow, CommandLineLevelFileIsLoadedAtTheFirstGraphPaint) {
   EXPECT_EQ(window->levelFilePath, "/remembered/levels.nks");
 }
 
+// The graph's background colour, which fills its top left corner.
+constexpr QRgb kGraphBackground = 0xFFFFFFD2;
+
+// At a start with a sheet, the distribution window's first paint puts the
+// graph on the screen before it draws itself.
+TEST_F(MainWindow, TheGraphIsDrawnBeforeTheDistributionWindow) {
+  WriteNormalSettings();
+  clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
+  CreateAndShowWindow();
+  ASSERT_TRUE(window->subWin && window->subWin->IsWindow());
+  ASSERT_NE(win::ClientSurface(window->GetHandle()).pixel(1, 1), kGraphBackground)
+      << "the graph is not drawn before the windows' paints";
+  window->subWin->UpdateWindow();
+  EXPECT_EQ(win::ClientSurface(window->GetHandle()).pixel(1, 1), kGraphBackground);
+  Settle();
+}
+
+// A first graph paint that loads a level file keeps its turn after the
+// distribution window's, so its report still follows that window's paint.
+TEST_F(MainWindow, ACommandLineLevelFileKeepsTheGraphAfterTheDistributionWindow) {
+  std::string levels = std::string(DAZEZED_TEST_DATA) + "/two_classes_5levels.nks";
+  WriteNormalSettings("/remembered/levels.nks");
+  clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
+  CreateAndShowWindow(levels);
+  ASSERT_TRUE(window->subWin && window->subWin->IsWindow());
+  window->subWin->UpdateWindow();
+  EXPECT_NE(win::ClientSurface(window->GetHandle()).pixel(1, 1), kGraphBackground);
+  EXPECT_EQ(window->firstPaintPending, 1);
+  seam.ExpectMessageBox("　現在は 10 評価です。ファイルの内容と食い違います。", "データ・エラー",
+                        win::MB_OK | win::MB_ICONEXCLAMATION, win::IDOK);
+  Settle();
+  EXPECT_EQ(window->firstPaintPending, 0);
+}
+
 TEST_F(MainWindow, CommandLineLevelFileMatchingTheLevelCount) {
   std::string levels = folder_.path().toStdString() + "/ten.nks";
   ASSERT_TRUE(ReplaceFileContents(levels,

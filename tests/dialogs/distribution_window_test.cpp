@@ -250,7 +250,7 @@ TEST_F(DistributionWindow, CopiesTheArraysAndTakesItsCountsAtCreation) {
 }
 
 // The icon is read from the resources once: a window made again, as at each
-// paste, shares it, at every size the artwork draws.
+// paste, shares it, at the sizes window lists show and no larger.
 TEST_F(DistributionWindow, EachWindowSharesTheOneLevelFileIcon) {
   TNoksSubWin& first = Open(10, 100, 50, {kFirstRunWidth, kFirstRunHeight});
   const QIcon icon = ToWidget(first.GetHandle())->windowIcon();
@@ -258,7 +258,5 @@ TEST_F(DistributionWindow, EachWindowSharesTheOneLevelFileIcon) {
   TNoksSubWin& second = Open(10, 100, 50, {kFirstRunWidth, kFirstRunHeight});
   EXPECT_EQ(ToWidget(second.GetHandle())->windowIcon().cacheKey(), icon.cacheKey());
   const QList<QSize> sizes = icon.availableSizes();
-  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-    EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
-  }
+  EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
 }

@@ -20,7 +20,7 @@ icon_sizes() {
 program_windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l; }
 more_windows_than() { (($(program_windows) > $1)); }
 icon_digest() { xprop -id "$1" -notype _NET_WM_ICON | md5sum | cut -d' ' -f1; }
-expected_sizes="16x16 24x24 32x32 48x48 64x64 128x128 256x256"
+expected_sizes="16x16 24x24 32x32 48x48 64x64"
 # Checks the window named $1 and prints its icon's digest.
 check_icon() {
   local id sizes

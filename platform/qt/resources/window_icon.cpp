@@ -14,8 +14,11 @@ namespace win {
 
 namespace {
 
-// Every size the artwork generator draws.
-constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// The sizes title bars, taskbars and window switchers show. The generator's
+// 128 and 256 reach the desktop through the installed icon theme: in a
+// window's _NET_WM_ICON they would make it 350 KB, sent again for every
+// distribution window a paste creates.
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64};
 
 // Read from the resources at the first use, then shared: a window made again
 // and again (the distribution window at each paste) adds nothing.

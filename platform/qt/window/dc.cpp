@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "dc_state.h"
+#include "device_pixel_draw.h"
 #include "line_clip.h"
 #include "line_raster.h"
 #include "platform/encoding.h"
@@ -244,7 +245,9 @@ bool TDC::BitBlt(int x, int y, int w, int h, const TDC& source, int sourceX, int
   TPainting painter(*device_);
   if (!painter) return false;
   painter->setCompositionMode(QPainter::CompositionMode_Source);
-  if (inPlace) {
+  if (inPlace && sourceImage->devicePixelRatio() == painter->device()->devicePixelRatio()) {
+    DrawAtDeviceScale(*painter, target.topLeft(), *sourceImage, from);
+  } else if (inPlace) {
     painter->drawImage(target.topLeft(), *sourceImage, from);
   } else {
     painter->drawImage(target, pixels);

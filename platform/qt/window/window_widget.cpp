@@ -12,6 +12,7 @@
 #include <memory>
 #include <unordered_set>
 
+#include "device_pixel_draw.h"
 #include "platform/drop_files.h"
 #include "platform/encoding.h"
 #include "platform/qt/hwnd_cast.h"
@@ -118,13 +119,17 @@ TWindowWidget* TWindowWidget::Live(HWND window) {
 void TWindowWidget::ShowAllSurfacesNow() {
   const std::unordered_set<QWidget*> widgets = LiveWidgets();
   for (QWidget* widget : widgets) {
-    if (!widget->isVisible()) continue;
-    QWidget* window = widget->window();
-    const bool unmapped = !window->testAttribute(Qt::WA_Mapped);
-    if (unmapped) window->setAttribute(Qt::WA_Mapped);
-    widget->repaint();
-    if (unmapped) window->setAttribute(Qt::WA_Mapped, false);
+    if (LiveWidgets().contains(widget)) static_cast<TWindowWidget*>(widget)->ShowSurfaceNow();
   }
+}
+
+void TWindowWidget::ShowSurfaceNow() {
+  if (!isVisible()) return;
+  QWidget* topLevel = window();
+  const bool unmapped = !topLevel->testAttribute(Qt::WA_Mapped);
+  if (unmapped) topLevel->setAttribute(Qt::WA_Mapped);
+  repaint();
+  if (unmapped) topLevel->setAttribute(Qt::WA_Mapped, false);
 }
 
 int TWindowWidget::MenuBarHeight() const { return owner_ ? owner_->MenuBarHeight() : 0; }
@@ -229,8 +234,6 @@ void TWindowWidget::ShowSurface(const QRect& clientRect) {
   update(clientRect.translated(0, MenuBarHeight()));
 }
 
-void TWindowWidget::ShowSurfaceNow() { repaint(); }
-
 void TWindowWidget::StartTimer(unsigned id, unsigned ms) {
   QTimer*& timer = timers_[id];
   if (!timer) {
@@ -288,7 +291,7 @@ bool TWindowWidget::event(QEvent* event) {
 
 void TWindowWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(QPoint(0, MenuBarHeight()), surface_);
+  DrawAtDeviceScale(painter, QPoint(0, MenuBarHeight()), surface_, surface_.rect());
 }
 
 void TWindowWidget::resizeEvent(QResizeEvent*) {
