@@ -6,7 +6,7 @@
 # spread over the runs, and the tool's peak memory ÷ the input's size.
 # Usage: bench/refusal_bench.sh [--runs N] [--turns T] [--cores LIST]
 #                               [--compare OTHER_DAZEZED_SHEET] BUILD_DIR
-# BUILD_DIR is a Release build.
+# BUILD_DIR is a Release build configured with -DDAZEZED_BENCH=ON.
 set -euo pipefail
 
 runs=5 turns=9 cores=0,1 other=
@@ -21,9 +21,8 @@ while [[ $# -gt 1 ]]; do
 done
 build=$(realpath "${1:?usage: refusal_bench.sh [--runs N] [--turns T] [--cores LIST] [--compare P] BUILD_DIR}")
 tool=$build/bin/dazezed-sheet
+"$(dirname "$(realpath "$0")")/release_build.sh" "$build"
 [[ -x $tool ]] || { echo "missing $tool" >&2; exit 1; }
-grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$build/CMakeCache.txt" ||
-  { echo "$build is no Release build" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
