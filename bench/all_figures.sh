@@ -152,3 +152,5 @@ row "  compared build, ms" compared_repaint_ms ""
 row "memory growth from paste 50 to paste $pastes, KiB" paste_growth_kib "<= 1024"
 # A refused 100 MB input against cat (refusal_bench.sh), its own runs in turns.
 "$here/refusal_bench.sh" --runs "$runs" --cores "$cores" "$build" | tail -1 | sed 's/^tool  /refusal of 100 MB of title lines: /'
+# dazezed-sheet send against a bare second start (send_bench.sh), its own runs.
+"$here/send_bench.sh" --runs "$runs" --cores "$cores" "$build" | tail -1
