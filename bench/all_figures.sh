@@ -150,3 +150,7 @@ row "one drag move, us" drag_us "<= 170"
 row "repaint after a paste at scale 3, real window, ms" repaint_ms "<= 8"
 row "  compared build, ms" compared_repaint_ms ""
 row "memory growth from paste 50 to paste $pastes, KiB" paste_growth_kib "<= 1024"
+# A refused 100 MB input against cat (refusal_bench.sh), its own runs in turns.
+"$here/refusal_bench.sh" --runs "$runs" --cores "$cores" "$build" | tail -1 | sed 's/^tool  /refusal of 100 MB of title lines: /'
+# dazezed-sheet send against a bare second start (send_bench.sh), its own runs.
+"$here/send_bench.sh" --runs "$runs" --cores "$cores" "$build" | tail -1

@@ -102,6 +102,7 @@ class TNoksData {
   bool ReadSheet(std::string_view text, bool goesOn);
   bool ReadDataRows(std::string_view text, std::size_t pos, bool goesOn);
   bool Refuse();
+  bool RefuseWithoutFullMark();
   bool ReadDataRow(std::string_view line, const struct TRowScan& scan);
   void RunImportSteps();
   int Levels() const { return EffectiveLevels(levelCount); }

@@ -47,7 +47,14 @@ void TNoksData::ImportScoreSheet() {
 // The sheet is taken in parts, each doubling the text, and read from its
 // start again until a reading ends before the text taken so far does: a long
 // sheet is refused on its first lines without the rest ever being converted.
+//
+// A full-mark line begins with a digit or a TAB: a text that, by its raw
+// bytes, holds no such line is refused before any of it is converted.
 void TNoksData::ReadSheetInParts(win::TTextSource& source) {
+  if (!source.MayHoldDigitLine()) {
+    RefuseWithoutFullMark();
+    return;
+  }
   std::string text;
   for (;;) {
     source.AppendPart(text, std::max(text.size(), kFirstPartBytes));
@@ -80,13 +87,13 @@ bool TNoksData::ReadSheet(std::string_view text, bool goesOn) {
   std::size_t headerStart = 0, headerEnd = 0, lineStart = 0, lineEnd = 0;
   for (;;) {
     std::size_t cr = sjis::Find(text, '\r', lineStart);
-    if (cr == sjis::npos || cr + 2 > text.size()) return !goesOn && Refuse();
+    if (cr == sjis::npos || cr + 2 > text.size()) return !goesOn && RefuseWithoutFullMark();
     headerStart = lineStart;
     headerEnd = cr;
     lineStart = cr + 2;
     ++titleLineCount;
     lineEnd = sjis::Find(text, '\r', lineStart);
-    if (lineEnd == sjis::npos) return !goesOn && Refuse();
+    if (lineEnd == sjis::npos) return !goesOn && RefuseWithoutFullMark();
     if (BeginsFullMarkLine(text.substr(lineStart, lineEnd - lineStart))) break;
   }
 
@@ -134,6 +141,13 @@ bool TNoksData::ReadDataRows(std::string_view text, std::size_t pos, bool goesOn
 bool TNoksData::Refuse() {
   dataPresent = 0;
   return true;
+}
+
+// Without a full-mark line no line is a title line: the record is the same
+// whether the lines were stepped through or the raw bytes told it at once.
+bool TNoksData::RefuseWithoutFullMark() {
+  titleLineCount = -1;
+  return Refuse();
 }
 
 // One data line; returns whether reading goes on after it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/host/encoding.h"
+#include "platform/ports/digit_line_scan.h"
 
 namespace win {
 
@@ -15,5 +16,7 @@ void THostTextSource::AppendPart(std::string& text, std::size_t bytes) {
   read_ = end;
   text += LoneLfToCrLf(form_ == THostForm::kUtf8 ? Utf8ToCp932(part) : std::string(part));
 }
+
+bool THostTextSource::MayHoldDigitLine() const { return win::MayHoldDigitLine(host_); }
 
 }  // namespace win

@@ -22,6 +22,7 @@ class THostTextSource : public TTextSource {
   // `bytes` counts host bytes.
   void AppendPart(std::string& text, std::size_t bytes) override;
   bool AtEnd() const override { return read_ == host_.size(); }
+  bool MayHoldDigitLine() const override;
   std::size_t HostBytesRead() const { return read_; }
 
  private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ports/digit_line_scan.h"
+
 namespace win {
 
 void TViewTextSource::AppendPart(std::string& text, std::size_t bytes) {
@@ -9,5 +11,7 @@ void TViewTextSource::AppendPart(std::string& text, std::size_t bytes) {
   text.append(text_.substr(read_, length));
   read_ += length;
 }
+
+bool TViewTextSource::MayHoldDigitLine() const { return win::MayHoldDigitLine(text_); }
 
 }  // namespace win

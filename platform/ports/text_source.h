@@ -15,6 +15,9 @@ class TTextSource {
   // ends first; a part may run on to the end of its line.
   virtual void AppendPart(std::string& text, std::size_t bytes) = 0;
   virtual bool AtEnd() const = 0;
+  // False only when the whole text, converted, holds no line after its first
+  // that begins with a digit or a TAB; told before any part is taken.
+  virtual bool MayHoldDigitLine() const { return true; }
 };
 
 // The parts of a text that lives elsewhere and outlives the source.
@@ -23,6 +26,7 @@ class TViewTextSource : public TTextSource {
   explicit TViewTextSource(std::string_view text) : text_(text) {}
   void AppendPart(std::string& text, std::size_t bytes) override;
   bool AtEnd() const override { return read_ == text_.size(); }
+  bool MayHoldDigitLine() const override;
 
  private:
   std::string_view text_;
@@ -37,6 +41,7 @@ class TOwnedTextSource : public TTextSource {
   TOwnedTextSource& operator=(const TOwnedTextSource&) = delete;
   void AppendPart(std::string& text, std::size_t bytes) override { parts_.AppendPart(text, bytes); }
   bool AtEnd() const override { return parts_.AtEnd(); }
+  bool MayHoldDigitLine() const override { return parts_.MayHoldDigitLine(); }
 
  private:
   std::string text_;

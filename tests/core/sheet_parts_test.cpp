@@ -60,6 +60,7 @@ class TPartedClipboard : public win::TMemoryClipboard {
       owner_.handedOut += text.size() - before;
     }
     bool AtEnd() const override { return parts_->AtEnd(); }
+    bool MayHoldDigitLine() const override { return parts_->MayHoldDigitLine(); }
 
    private:
     const TPartedClipboard& owner_;
@@ -204,6 +205,17 @@ TEST(OversizedSheet, SheetWithinTheLimitIsReadToItsEnd) {
   EXPECT_EQ(f.data.dataPresent, 1);
   EXPECT_EQ(f.data.rowCount, 1000);
   EXPECT_EQ(f.clipboard.handedOut, sheet.size());
+}
+
+// Megabytes of title lines and no full-mark line: refused with no part taken.
+TEST(OversizedSheet, WithoutAFullMarkLineIsRefusedBeforeAnyPart) {
+  TPartedRecord f(0);
+  f.Import(Rows(100000, Sjis("第1回 期末テスト 3年2組\r\n")));
+  EXPECT_EQ(f.data.dataPresent, 0);
+  EXPECT_EQ(f.data.importStatus, 0);
+  EXPECT_EQ(win::Cp932ToUtf8(ImportStatusMessage(f.data)),
+            "　クリップボードに有効なデータがありません。");
+  EXPECT_EQ(f.clipboard.handedOut, 0u);
 }
 
 }  // namespace

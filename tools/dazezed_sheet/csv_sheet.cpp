@@ -79,10 +79,11 @@ bool ReadsAsCsv(std::string_view path, std::string_view bytes) {
   const bool csvName = std::ranges::equal(suffix, kCsvSuffix, [](char a, char b) {
     return std::tolower(static_cast<unsigned char>(a)) == b;
   });
+  if (!csvName) return false;
   // The first line that holds a separator at all decides: a sheet's title
   // lines hold neither, so the header line shows which kind the file is.
   const std::size_t separator = bytes.find_first_of(",\t");
-  return csvName && (separator == std::string_view::npos || bytes[separator] == ',');
+  return separator == std::string_view::npos || bytes[separator] == ',';
 }
 
 std::optional<std::string> CsvToSheetText(std::string_view csv, std::string& error) {

@@ -59,8 +59,7 @@ int RunEvaluate(const std::vector<std::string>& args, std::istream& in, std::ost
     err << "dazezed-sheet: " << error << '\n';
     return kExitUsage;
   }
-  const TSheetEncoding encoding = sheet->encoding;
-  TSheetClipboard clipboard(std::move(sheet->bytes), options->exact, encoding);
+  TSheetClipboard clipboard(std::move(sheet->bytes), options->exact, sheet->told);
   TStreamMessageBox messages(err);
   // The companion never saves a level file.
   win::TMemoryFileWriter files;
@@ -76,7 +75,7 @@ int RunEvaluate(const std::vector<std::string>& args, std::istream& in, std::ost
 
   data.CopyResultText();
   const std::string& result = clipboard.Text().value();
-  out << (options->exact ? result : ClipboardTextToOutput(result, encoding));
+  out << (options->exact ? result : ClipboardTextToOutput(result, clipboard.Encoding()));
   out.flush();
   return kExitOk;
 }

@@ -3,6 +3,7 @@
 // the result text takes its place.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/ports/memory_clipboard.h"
@@ -11,20 +12,24 @@
 class TSheetClipboard : public win::TMemoryClipboard {
  public:
   // With `exact` the input is CF_TEXT as it is. An empty input is an empty
-  // clipboard.
-  TSheetClipboard(std::string input, bool exact, const TSheetEncoding& encoding);
+  // clipboard. Without `encoding` it is told from the input when first
+  // needed, which a sheet refused on its raw bytes never is.
+  TSheetClipboard(std::string input, bool exact, std::optional<TSheetEncoding> encoding);
 
   bool IsTextAvailable() const override;
   std::string GetText() const override;
   std::unique_ptr<win::TTextSource> GetTextSource() const override;
   bool EmptyClipboard() override;
   bool SetText(std::string_view cp932) override;
+  const TSheetEncoding& Encoding() const;
 
  private:
+  class TInputSource;
+
   bool HoldsInput() const { return !replaced_ && !input_.empty(); }
 
   std::string input_;
   bool exact_;
-  TSheetEncoding encoding_;
+  mutable std::optional<TSheetEncoding> encoding_;
   bool replaced_ = false;
 };

@@ -60,10 +60,9 @@ std::optional<TSheetInput> ReadSheetInput(const std::string& input, bool csv,
     error = InputName(input) + ": --sheet and --range choose within .xlsx and .ods files only";
     return std::nullopt;
   }
-  const TSheetEncoding encoding = DetectSheetEncoding(*bytes);
-  TSheetInput sheet{std::move(*bytes), encoding};
+  TSheetInput sheet{std::move(*bytes), std::nullopt};
   if ((csv || ReadsAsCsv(input, sheet.bytes)) &&
-      !TakeCsvAsSheet(sheet.bytes, sheet.encoding, error)) {
+      !TakeCsvAsSheet(sheet.bytes, sheet.Encoding(), error)) {
     error = InputName(input) + ": " + error;
     return std::nullopt;
   }

@@ -12,7 +12,14 @@
 
 struct TSheetInput {
   std::string bytes;  // the sheet in the encoding and with the line ends it came in
-  TSheetEncoding encoding;
+  // Told when first asked: telling UTF-8 takes a pass over the whole input,
+  // which a sheet refused on its raw bytes never needs.
+  mutable std::optional<TSheetEncoding> told;
+
+  const TSheetEncoding& Encoding() const {
+    if (!told) told = DetectSheetEncoding(bytes);
+    return *told;
+  }
 };
 
 // `in` is what the input "-" reads. CSV is read with `csv` or by the name

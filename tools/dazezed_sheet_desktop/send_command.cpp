@@ -34,7 +34,7 @@ bool PutOnClipboard(const TSheetInput& sheet) {
     win::TClipboard clipboard(port);
     clipboard.EmptyClipboard();
     return clipboard.SetClipboardData(win::CF_TEXT,
-                                      SheetToClipboardText(sheet.bytes, sheet.encoding));
+                                      SheetToClipboardText(sheet.bytes, sheet.Encoding()));
   } catch (const win::TXClipboard&) {
     return false;
   }

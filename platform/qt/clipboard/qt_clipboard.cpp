@@ -77,6 +77,7 @@ class TDesktopTextSource : public TTextSource {
       : utf8_(std::move(utf8)), parts_(UpToZero(utf8_), THostForm::kUtf8) {}
   void AppendPart(std::string& text, std::size_t bytes) override { parts_.AppendPart(text, bytes); }
   bool AtEnd() const override { return parts_.AtEnd(); }
+  bool MayHoldDigitLine() const override { return parts_.MayHoldDigitLine(); }
 
  private:
   // CF_TEXT ends at its zero byte.
