@@ -3,6 +3,7 @@
 
 #include "app/noks_win.h"
 #include "app/pdf_file_name.h"
+#include "app/stamp_text.h"
 #include "app/window_printout.h"
 #include "app_texts.h"
 #include "core_texts.h"
@@ -14,13 +15,6 @@ namespace {
 
 TCalendarDate DateOf(const std::tm& local) {
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
-
-std::tm LocalTimeNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
 }
 
 }  // namespace

@@ -31,3 +31,10 @@ std::optional<std::string> FormatStampText(int era, const std::tm& localTime,
   if (name != std::string::npos) text.replace(name, 2, userName);
   return text;
 }
+
+std::tm LocalTimeNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}

@@ -11,13 +11,6 @@ namespace {
 constexpr unsigned kStampTimer = 0;
 constexpr unsigned kStampPeriodMs = 1000;
 
-std::tm LocalTimeNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
-}
-
 }  // namespace
 
 void TNoksWin::CmView() {

@@ -25,6 +25,8 @@
 #include <set>
 #include <string>
 
+#include "child_launch.h"
+
 namespace {
 
 using TClock = std::chrono::steady_clock;
@@ -135,16 +137,6 @@ bool SavePicture(Display* display, Window window, const char* path) {
   }
   XDestroyImage(image);
   return static_cast<bool>(out);
-}
-
-pid_t Launch(char** argv) {
-  const pid_t child = fork();
-  if (child == 0) {
-    execvp(argv[0], argv);
-    std::perror(argv[0]);
-    _exit(127);
-  }
-  return child;
 }
 
 }  // namespace

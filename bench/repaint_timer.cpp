@@ -19,6 +19,8 @@
 #include <iostream>
 #include <optional>
 
+#include "child_launch.h"
+
 namespace {
 
 using TClock = std::chrono::steady_clock;
@@ -28,16 +30,6 @@ bool WaitForEvent(Display* display) {
   if (XPending(display) > 0) return true;
   pollfd connection{ConnectionNumber(display), POLLIN, 0};
   return poll(&connection, 1, 1000) > 0 || XPending(display) > 0;
-}
-
-pid_t Launch(char** argv) {
-  const pid_t child = fork();
-  if (child == 0) {
-    execvp(argv[0], argv);
-    std::perror(argv[0]);
-    _exit(127);
-  }
-  return child;
 }
 
 struct TRepaint {

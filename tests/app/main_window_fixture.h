@@ -75,13 +75,13 @@ class MainWindow : public testing::Test {
   }
 
   // Constructs, creates and shows the main window and lets it paint once.
-  void Start(std::optional<std::string> argument = std::nullopt) {
+  void Start(const std::optional<std::string>& argument = std::nullopt) {
     CreateAndShowWindow(argument);
     Settle();
   }
 
   // Constructs, creates and shows the main window; nothing is painted yet.
-  void CreateAndShowWindow(std::optional<std::string> argument = std::nullopt) {
+  void CreateAndShowWindow(const std::optional<std::string>& argument = std::nullopt) {
     TNoksWinStart start;
     start.programPath = Folder() + "dazezed";
     start.commandLineArgument = argument;

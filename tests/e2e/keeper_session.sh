@@ -28,21 +28,7 @@ at_most_one_keeper() {
 # moment the lock is released.
 lock_of() { echo "$XDG_RUNTIME_DIR/clipboard-keeper-$1.lock"; }
 keeper_ends_on() { flock -w 20 "$(lock_of "$1")" true; }
-running_program() { pgrep -x -f "$work/prog/dazezed"; }
 
-# Ends the program as the teacher does, answering its question about
-# transferring the evaluations when it asks.
-exit_program() {
-  local pid
-  pid=$(running_program)
-  xdotool windowfocus --sync "$window"
-  xdotool key alt+F4
-  wait_for bash -c "! kill -0 $pid 2>/dev/null || xdotool search --onlyvisible --name 'ノクサの終了'"
-  if xdotool search --onlyvisible --name 'ノクサの終了' >/dev/null 2>&1; then
-    xdotool key Return
-  fi
-  wait_for bash -c "! kill -0 $pid 2>/dev/null" || fail "the program did not end"
-}
 
 # The first start answers the name dialog; later ones come from send.
 start_program "$sheet"

@@ -17,22 +17,10 @@ tool=$work/prog/dazezed-sheet
 fail() { echo "send start session: $*" >&2; exit 1; }
 title='ノクサ for Win32 Version 3.11a'
 clipboard_is() { [[ "$(xclip -selection clipboard -o 2>/dev/null)" == "$1" ]]; }
-running_program() { pgrep -x -f "$work/prog/dazezed"; }
 distribution_window() { xdotool search --onlyvisible --name '分布' | head -n 1; }
 # While the start asks, the question is the only window of the program's title.
 question() { xdotool search --onlyvisible --name "^$title\$" | head -n 1; }
 
-exit_program() {
-  local pid
-  pid=$(running_program)
-  xdotool windowfocus --sync "$window"
-  xdotool key alt+F4
-  wait_for bash -c "! kill -0 $pid 2>/dev/null || xdotool search --onlyvisible --name 'ノクサの終了'"
-  if xdotool search --onlyvisible --name 'ノクサの終了' >/dev/null 2>&1; then
-    xdotool key Return
-  fi
-  wait_for bash -c "! kill -0 $pid 2>/dev/null" || fail "the program did not end"
-}
 
 # A run that opens a level file, so that the settings store it as the last.
 mkdir -p "$work/data/成績"

@@ -86,3 +86,21 @@ start_program() {
   wait_for main_window
   window=$(main_window)
 }
+
+# The program started from this session's program folder, by its process id.
+running_program() { pgrep -x -f "$work/prog/dazezed"; }
+
+# Ends the program as the teacher does, with Alt+F4 on the main window
+# ($window), answering its question about transferring the evaluations when
+# it asks.
+exit_program() {
+  local pid
+  pid=$(running_program)
+  xdotool windowfocus --sync "$window"
+  xdotool key alt+F4
+  wait_for bash -c "! kill -0 $pid 2>/dev/null || xdotool search --onlyvisible --name 'ノクサの終了'"
+  if xdotool search --onlyvisible --name 'ノクサの終了' >/dev/null 2>&1; then
+    xdotool key Return
+  fi
+  wait_for bash -c "! kill -0 $pid 2>/dev/null" || fail "the program did not end"
+}

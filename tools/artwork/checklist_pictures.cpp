@@ -44,73 +44,70 @@ void Caption(QPainter& painter, const QImage& image, const QString& text) {
 
 const QStringList kHeader{"中間", "期末", "無効", "無効", "無効"};
 const QStringList kFullMarks{"50", "50"};
+const QStringList kClassA{"１年Ａ組"};
+const QStringList kAoki{"40", "45", "85", "1", "青木"};
+const QStringList kIshida{"30", "38", "68", "2", "石田"};
+const QStringList kEnd{"終了"};
+
+// One picture: the rows, the cells framed in red (or, for a selection, the
+// whole block outlined in blue) and the caption.
+struct TChecklistPicture {
+  TGridRows rows;
+  QRect framed;  // columns x rows of cells; empty for a selection
+  QString caption;
+};
+
+QImage Draw(const TChecklistPicture& picture) {
+  const TGridLayout layout = Layout(static_cast<int>(picture.rows.size()));
+  QImage image = Canvas(layout);
+  QPainter painter(&image);
+  const QRect block(0, 0, static_cast<int>(layout.columnWidths.size()), layout.rowCount);
+  if (picture.framed.isEmpty()) TintCells(painter, layout, block, kSelectionTint);
+  DrawGrid(painter, layout, picture.rows);
+  if (picture.framed.isEmpty()) {
+    painter.setPen(QPen(kSelection, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(CellRect(layout, 0, 0, block.width(), block.height()).adjusted(1, 1, -1, -1));
+  } else {
+    Frame(painter, layout, picture.framed.left(), picture.framed.top(), picture.framed.width());
+  }
+  Caption(painter, image, picture.caption);
+  return image;
+}
 
 }  // namespace
 
 QImage DrawTotalsColumnPicture() {
-  const TGridLayout layout = Layout(4);
-  QImage image = Canvas(layout);
-  QPainter painter(&image);
-  DrawGrid(painter, layout,
-           {kHeader, kFullMarks, {"40", "45", "85", "1", "青木"}, {"30", "38", "68", "2", "石田"}});
-  Frame(painter, layout, 2, 0);
-  Caption(painter, image, "合計の列の見出しは「合計」でなく「無効」");
-  return image;
+  return Draw({{kHeader, kFullMarks, kAoki, kIshida},
+               QRect(2, 0, 1, 1),
+               "合計の列の見出しは「合計」でなく「無効」"});
 }
 
 QImage DrawClassRowPicture() {
-  const TGridLayout layout = Layout(5);
-  QImage image = Canvas(layout);
-  QPainter painter(&image);
-  DrawGrid(painter, layout,
-           {kHeader,
-            kFullMarks,
-            {"１年Ａ組"},
-            {"40", "45", "85", "1", "青木"},
-            {"30", "38", "68", "2", "石田"}});
-  Frame(painter, layout, 0, 2, 5);
-  Caption(painter, image, "クラスの行には数字を入れない（合計の式の 0 も）");
-  return image;
+  return Draw({{kHeader, kFullMarks, kClassA, kAoki, kIshida},
+               QRect(0, 2, 5, 1),
+               "クラスの行には数字を入れない（合計の式の 0 も）"});
 }
 
 QImage DrawNamesAfterScoresPicture() {
-  const TGridLayout layout = Layout(3);
-  QImage image = Canvas(layout);
-  QPainter painter(&image);
-  DrawGrid(painter, layout, {kHeader, kFullMarks, {"40", "45", "85", "1", "青木"}});
-  Frame(painter, layout, 3, 2, 2);
-  Caption(painter, image, "番号と氏名は点数の後ろの「無効」の列へ");
-  return image;
+  return Draw(
+      {{kHeader, kFullMarks, kAoki}, QRect(3, 2, 2, 1), "番号と氏名は点数の後ろの「無効」の列へ"});
 }
 
 QImage DrawStackedClassesPicture() {
-  const TGridLayout layout = Layout(8);
-  QImage image = Canvas(layout);
-  QPainter painter(&image);
-  TintCells(painter, layout, QRect(0, 0, 5, 8), kSelectionTint);
-  DrawGrid(painter, layout,
-           {kHeader,
-            kFullMarks,
-            {"１年Ａ組"},
-            {"40", "45", "85", "1", "青木"},
-            {"30", "38", "68", "2", "石田"},
-            {"１年Ｂ組"},
-            {"50", "48", "98", "1", "上野"},
-            {"終了"}});
-  painter.setPen(QPen(kSelection, 2));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(CellRect(layout, 0, 0, 5, 8).adjusted(1, 1, -1, -1));
-  Caption(painter, image, "クラスは順に縦に並べ、一度に選んでコピー");
-  return image;
+  return Draw({{kHeader,
+                kFullMarks,
+                kClassA,
+                kAoki,
+                kIshida,
+                {"１年Ｂ組"},
+                {"50", "48", "98", "1", "上野"},
+                kEnd},
+               QRect(),
+               "クラスは順に縦に並べ、一度に選んでコピー"});
 }
 
 QImage DrawEndRowPicture() {
-  const TGridLayout layout = Layout(5);
-  QImage image = Canvas(layout);
-  QPainter painter(&image);
-  DrawGrid(painter, layout,
-           {kHeader, kFullMarks, {"１年Ａ組"}, {"40", "45", "85", "1", "青木"}, {"終了"}});
-  Frame(painter, layout, 0, 4);
-  Caption(painter, image, "最後の生徒の下に「終了」");
-  return image;
+  return Draw(
+      {{kHeader, kFullMarks, kClassA, kAoki, kEnd}, QRect(0, 4, 1, 1), "最後の生徒の下に「終了」"});
 }
