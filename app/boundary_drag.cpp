@@ -8,11 +8,11 @@
 #include "core/numbers.h"
 #include "dialogs/distribution_window.h"
 #include "maker_texts.h"
-#include "platform/cursor.h"
-#include "platform/cursor_clip.h"
-#include "platform/dc.h"
-#include "platform/menu.h"
-#include "platform/pointer.h"
+#include "platform/api/cursor.h"
+#include "platform/api/cursor_clip.h"
+#include "platform/api/dc.h"
+#include "platform/api/menu.h"
+#include "platform/api/pointer.h"
 #include "resources/command_ids.h"
 #include "view/graph_geometry.h"
 #include "view/graph_painter.h"
@@ -50,8 +50,8 @@ void TNoksWin::EvLButtonDown(unsigned, const win::TPoint& p) {
   }
   const win::TRect r = ClientOnScreen();
   win::SetCursorPos(r.left + boundaryX[i], r.bottom - 60);
-  const win::TRect row(r.left + 5, r.bottom - 59, TruncToInt(r.left + windowWidth - 8),
-                       r.bottom - 59);
+  const win::TRect row(r.left + 5, r.bottom - 59,
+                       TruncToInt(static_cast<float>(r.left) + windowWidth - 8), r.bottom - 59);
   win::ClipCursor(&row);
   win::SetCursor(GetHandle(), cursorNames[dragLevel]);
   dragLevel = i;

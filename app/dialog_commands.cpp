@@ -8,8 +8,8 @@
 #include "dialogs/user_dialog.h"
 #include "dialogs/version_dialog.h"
 #include "maker_texts.h"
-#include "platform/encoding.h"
-#include "platform/modal.h"
+#include "platform/api/modal.h"
+#include "platform/host/encoding.h"
 
 void TNoksWin::CmVersion() {
   static constexpr TMakerDetails kMaker{maker_texts::kNoticeLine, maker_texts::kMakerName,

@@ -2,8 +2,8 @@
 
 #include "app/noks_win.h"
 #include "app/sheet_outcome.h"
-#include "platform/clipboard.h"
-#include "platform/clipboard_failure.h"
+#include "platform/api/clipboard_failure.h"
+#include "platform/ports/clipboard.h"
 
 namespace {
 
@@ -13,11 +13,11 @@ bool IsLive(const TNoksWin* window) { return window && window->IsWindow(); }
 // that shows no graph, the message the title screen reports, in UTF-8.
 win::TInstanceReply ReadClipboardAndReport(TNoksWin& window) {
   try {
-    if (!window.PasteFlow()) return {win::kSheetNotRead, 0};
+    if (!window.PasteFlow()) return {kSheetNotRead, 0};
   } catch (const win::TXClipboard&) {
     // As for the Paste command: the record is as it was, the teacher is told.
     win::ReportClipboardFailure(window.GetHandle());
-    return {win::kClipboardNotRead, 0};
+    return {kClipboardNotRead, 0};
   }
   return SheetOutcome(*window.data);
 }
@@ -32,7 +32,7 @@ win::LRESULT OpenLevelFile(TNoksWin& window, const std::string& path) {
 
 win::TInstanceReply Answer(TNoksWin* window, const win::TInstanceRequest& request) {
   const bool report = request.message == kReadClipboardAndReportRequest;
-  if (!IsLive(window)) return {report ? win::WPARAM{win::kSheetNotRead} : 0, 0};
+  if (!IsLive(window)) return {report ? win::WPARAM{kSheetNotRead} : 0, 0};
   if (report) return ReadClipboardAndReport(*window);
   if (request.message == kOpenLevelFileRequest) return {0, OpenLevelFile(*window, request.payload)};
   return {0, window->SendMessage(kReadClipboardRequest, 0, 0)};
@@ -40,7 +40,7 @@ win::TInstanceReply Answer(TNoksWin* window, const win::TInstanceRequest& reques
 
 }  // namespace
 
-win::TInstanceCallbacks MainWindowCallbacks(std::function<TNoksWin*()> mainWindow) {
+win::TInstanceCallbacks MainWindowCallbacks(const std::function<TNoksWin*()>& mainWindow) {
   win::TInstanceCallbacks callbacks;
   callbacks.messages = {kReadClipboardRequest, kReadClipboardAndReportRequest,
                         kOpenLevelFileRequest};

@@ -5,16 +5,12 @@
 
 #include <functional>
 
-#include "platform/instance_requests.h"
-#include "platform/single_instance.h"
-#include "platform/windows_types.h"
+#include "core/instance_requests.h"
+#include "platform/api/single_instance.h"
+#include "platform/base/windows_types.h"
 
 class TNoksWin;
 
-using win::kOpenLevelFileRequest;
-using win::kReadClipboardAndReportRequest;
-using win::kReadClipboardRequest;
-
 // The callbacks for the main window that `mainWindow` gives (null while there
 // is none). The request's wParam and lParam are never passed on.
-win::TInstanceCallbacks MainWindowCallbacks(std::function<TNoksWin*()> mainWindow);
+win::TInstanceCallbacks MainWindowCallbacks(const std::function<TNoksWin*()>& mainWindow);

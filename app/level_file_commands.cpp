@@ -3,8 +3,8 @@
 #include "app/noks_win.h"
 #include "app_texts.h"
 #include "core_texts.h"
-#include "platform/drop_files.h"
-#include "platform/modal.h"
+#include "platform/api/drop_files.h"
+#include "platform/api/modal.h"
 
 bool TNoksWin::ChooseFile(std::string& path, bool forOpen) {
   win::TFileDialogRequest request;

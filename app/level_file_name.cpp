@@ -1,6 +1,6 @@
 #include "level_file_name.h"
 
-#include "platform/encoding.h"
+#include "platform/host/encoding.h"
 
 std::string LevelFileCaptionName(const std::string& hostPath) {
   std::string name = hostPath.substr(hostPath.rfind('/') + 1);

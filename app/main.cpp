@@ -14,17 +14,17 @@
 #include "app/preview_modal_seam.h"
 #include "app/second_start.h"
 #include "core/program_version.h"
-#include "platform/application.h"
-#include "platform/encoding.h"
-#include "platform/program_path.h"
-#include "platform/single_instance.h"
-#include "platform/start_report.h"
-#include "platform/window.h"
-#include "platform/window_picture.h"
+#include "platform/api/application.h"
+#include "platform/api/single_instance.h"
+#include "platform/api/window.h"
+#include "platform/api/window_picture.h"
+#include "platform/host/encoding.h"
+#include "platform/host/program_path.h"
+#include "platform/host/start_report.h"
 
 namespace {
 
-constexpr const char* kClassName = win::kProgramWindowClass;
+constexpr const char* kClassName = kProgramWindowClass;
 constexpr const char* kPicturePath = "dazezed-window.png";
 
 std::string ProgramPath(const char* argv0) {
@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
   start.programPath = ProgramPath(argv[0]);
   start.commandLineArgument = line.argument;
   // A companion that started us hears of the start-up import here.
-  start.reportStartImport = win::TakeStartReportChannel();
+  start.reportStartImport =
+      win::TakeStartReportChannel(kStartReportVariable, kReadClipboardAndReportRequest);
   if (HasNoDisplay()) return SavePictureWithoutDisplay(argv, start);
   // Qt sees the program's name only: a level file's name is never one of
   // its options.

@@ -1,6 +1,6 @@
 // Every item's state and text, set afresh each time a menu of the bar opens.
 #include "app/noks_win.h"
-#include "platform/menu.h"
+#include "platform/api/menu.h"
 #include "resource_texts.h"
 #include "resources/command_ids.h"
 

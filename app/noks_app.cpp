@@ -1,8 +1,8 @@
 #include "app/noks_app.h"
 
 #include "core_texts.h"
-#include "platform/menu.h"
-#include "platform/window_icon.h"
+#include "platform/api/menu.h"
+#include "platform/api/window_icon.h"
 #include "resources/main_menu.h"
 
 TNokusa::TNokusa(int argc, char** argv, TNoksWinStart start)

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/noks_win.h"
-#include "platform/application.h"
+#include "platform/api/application.h"
 
 class TNokusa : public win::TApplication {
  public:

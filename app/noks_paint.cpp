@@ -5,8 +5,8 @@
 #include "app_texts.h"
 #include "core_texts.h"
 #include "maker_texts.h"
-#include "platform/dc.h"
-#include "platform/drop_files.h"
+#include "platform/api/dc.h"
+#include "platform/api/drop_files.h"
 #include "view/graph_painter.h"
 #include "view/title_screen.h"
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/drag_cursors.h"
 #include "app/second_start.h"
 #include "app/settings_file.h"
 #include "app/settings_store.h"
@@ -15,18 +16,18 @@
 #include "core_texts.h"
 #include "dialogs/distribution_lines.h"
 #include "dialogs/distribution_window.h"
-#include "platform/clipboard_chain.h"
-#include "platform/clipboard_failure.h"
-#include "platform/controls.h"
-#include "platform/cursor_clip.h"
-#include "platform/desktop_clipboard.h"
-#include "platform/help.h"
-#include "platform/menu.h"
-#include "platform/modal.h"
-#include "platform/modal_message_box.h"
-#include "platform/printer.h"
-#include "platform/resource_bytes.h"
-#include "platform/system_metrics.h"
+#include "platform/api/clipboard_chain.h"
+#include "platform/api/clipboard_failure.h"
+#include "platform/api/controls.h"
+#include "platform/api/cursor_clip.h"
+#include "platform/api/desktop_clipboard.h"
+#include "platform/api/help.h"
+#include "platform/api/menu.h"
+#include "platform/api/modal.h"
+#include "platform/api/modal_message_box.h"
+#include "platform/api/printer.h"
+#include "platform/api/resource_bytes.h"
+#include "platform/api/system_metrics.h"
 #include "resources/command_ids.h"
 #include "resources/main_menu.h"
 
@@ -67,6 +68,7 @@ TNoksWin::TNoksWin(const TNoksWinStart& start)
   if (!start.preview) BringBackSupportPage(files_);
   win::RegisterMenuResource(kMenuName, MainMenuTemplate());
   RegisterProgramIcons();
+  RegisterDragCursors();
   supportPagePath = files_.supportPagePath;
   AssignMenu(kMenuName);
   dirty = false;
@@ -197,8 +199,15 @@ void TNoksWin::CreateSubWin() {
   // own close check runs.
   delete subWin;
   subWin = new TNoksSubWin(this, DistributionCaption(data->levelCount, data->fullMark),
-                           data->upperBound, data->headcount, subWinX, subWinY, subWinTextWidth,
-                           subWinLineHeight, data->levelCount, data->rawTotalSum, data->classCount);
+                           {.upperBound = data->upperBound,
+                            .headcount = data->headcount,
+                            .levelCount = data->levelCount,
+                            .rawTotalSum = data->rawTotalSum,
+                            .classCount = data->classCount,
+                            .x = subWinX,
+                            .y = subWinY,
+                            .textWidth = subWinTextWidth,
+                            .lineHeight = subWinLineHeight});
   subWin->Create();
 }
 

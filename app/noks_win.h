@@ -1,6 +1,31 @@
 // The main window: owns the grade record for the whole run, holds every
 // preference of the settings file, and is the window a second start or the
 // companion program signals.
+//
+// Where the members live:
+//   noks_win.cpp             construction, SetupWindow, CleanupWindow, CanClose,
+//                            the Place* layouts, the distribution window,
+//                            MessageBox, BuildCursorNames, AskToReloadLevelFile
+//   noks_win_messages.cpp    the response table and the Ev* message handlers
+//                            (distribution window, clipboard, help, position)
+//   noks_win_settings.cpp    ReadSettings, FirstRunDefaults, TakeSettings,
+//                            CollectSettings, WriteSettings, RegisterLevelFiles
+//   noks_paint.cpp           Paint, PaintGraph, PaintTitleScreenAndReport
+//   boundary_drag.cpp        the mouse handlers, DropBoundary, AbandonDrag,
+//                            HitBoundaryAt, RawTotalAtX, ClientOnScreen
+//   paste_command.cpp        PasteFlow, CmPaste, CmCopy, CmDistribution, CmExit
+//   level_file_commands.cpp  CmOpen, CmSave, CmSaveAs, OpenLevelFile,
+//                            OpenSentLevelFile, ChooseFile, EvDropFiles
+//   view_commands.cpp        CmView, EvTimer, StampStrip, StopStampTimer
+//   menu_states.cpp          EvInitMenuPopup
+//   print_commands.cpp       CmPrintGraph, CmPrintAtOnce, CmPageSetup, PrintGraph
+//   settings_command.cpp     CmSettings
+//   dialog_commands.cpp      CmVersion, CmUserName, CmInternet,
+//                            CmCalculatorSetting
+//   option_and_help_commands.cpp  ChooseCursorSet, ChooseEra, OpenHelp,
+//                            CmHelpTopics
+//   tool_commands.cpp        CmSupport, CmCalculator
+//   window_printout.cpp      TWindowPrintout, the friend that prints Paint
 #pragma once
 
 #include <ctime>
@@ -10,12 +35,12 @@
 #include <string>
 
 #include "app/program_files.h"
+#include "core/instance_requests.h"
 #include "core/noks_data.h"
-#include "platform/disk_file_writer.h"
-#include "platform/frame_window.h"
-#include "platform/hwnd.h"
-#include "platform/instance_requests.h"
-#include "platform/single_instance.h"
+#include "platform/api/frame_window.h"
+#include "platform/api/single_instance.h"
+#include "platform/base/hwnd.h"
+#include "platform/files/disk_file_writer.h"
 
 namespace win {
 class TMenu;
@@ -49,7 +74,7 @@ class TNoksWin : public win::TFrameWindow {
   explicit TNoksWin(const TNoksWinStart& start);
   ~TNoksWin() override;
 
-  const char* GetClassName() const override { return win::kProgramWindowClass; }
+  const char* GetClassName() const override { return kProgramWindowClass; }
 
   // The Paste command flow: takes a new score sheet from the clipboard. False
   // when a failed save of dragged boundaries stopped it before the import.

@@ -1,11 +1,11 @@
 // Window messages the main window answers itself, and its response table.
 #include "app/noks_win.h"
 #include "dialogs/distribution_window.h"
-#include "platform/clipboard.h"
-#include "platform/clipboard_chain.h"
-#include "platform/drop_files.h"
-#include "platform/menu.h"
-#include "platform/messages.h"
+#include "platform/api/clipboard_chain.h"
+#include "platform/api/drop_files.h"
+#include "platform/api/menu.h"
+#include "platform/api/messages.h"
+#include "platform/ports/clipboard.h"
 #include "resources/command_ids.h"
 
 namespace {
@@ -13,7 +13,6 @@ namespace {
 constexpr unsigned kSubWinMoved = subwin::kMoved;
 constexpr unsigned kSubWinClosing = subwin::kClosing;
 constexpr unsigned kSubWinFirstPaint = subwin::kFirstPaint;
-constexpr unsigned kReadClipboard = win::WM_USER + 6;
 constexpr unsigned long kHelpOnMainWindow = 2;
 
 }  // namespace
@@ -52,7 +51,7 @@ const win::TResponseTable TNoksWin::responseTable{
         win::OnMessage(kSubWinMoved, &TNoksWin::EvSubWinMoved),
         win::OnMessage(kSubWinClosing, &TNoksWin::EvSubWinClosing),
         win::OnMessage(kSubWinFirstPaint, &TNoksWin::EvSubWinFirstPaint),
-        win::OnMessage(kReadClipboard, &TNoksWin::EvReadClipboard),
+        win::OnMessage(kReadClipboardRequest, &TNoksWin::EvReadClipboard),
         win::OnMessage(win::WM_DRAWCLIPBOARD, &TNoksWin::EvDrawClipboard),
         win::OnMessage(win::WM_CHANGECBCHAIN, &TNoksWin::EvChangeCbChain),
         win::OnMessage(win::WM_HELP, &TNoksWin::EvHelp),

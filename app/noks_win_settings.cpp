@@ -2,17 +2,17 @@
 // file's 32 lines, and the first-run defaults.
 #include <algorithm>
 
+#include "app/level_file_association.h"
 #include "app/noks_win.h"
 #include "app/settings_file.h"
 #include "app/settings_store.h"
 #include "core/level_scale.h"
 #include "core_texts.h"
 #include "dialogs/user_dialog.h"
-#include "platform/file_association.h"
-#include "platform/printer.h"
-#include "platform/resource_bytes.h"
-#include "platform/shell.h"
-#include "platform/system_metrics.h"
+#include "platform/api/printer.h"
+#include "platform/api/resource_bytes.h"
+#include "platform/api/shell.h"
+#include "platform/api/system_metrics.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ TSettingsValues TNoksWin::ReadSettings() {
   TakeSettings(*values);
   // Otherwise registered only on a first run, but an entry whose program has
   // moved would silently open nothing.
-  if (!start_.preview && win::FileAssociationIsStale()) RegisterLevelFiles();
+  if (!start_.preview && win::FileAssociationIsStale(kLevelFileAssociation)) RegisterLevelFiles();
   if (values->paperSize) printer->SetPaperSize(*values->paperSize);
   if (values->orientation) printer->SetOrientation(*values->orientation);
   return *values;
@@ -57,9 +57,10 @@ TSettingsValues TNoksWin::FirstRunDefaults() {
 
 void TNoksWin::RegisterLevelFiles() {
   if (IsInstalledProgram(files_.folder)) {
-    win::RegisterInstalledAssociation();
+    win::RegisterInstalledAssociation(kLevelFileAssociation);
   } else {
-    win::RegisterFileAssociation(start_.programPath, win::ResourceBytes(kFileIconResource));
+    win::RegisterFileAssociation(kLevelFileAssociation, start_.programPath,
+                                 win::ResourceBytes(kFileIconResource));
   }
 }
 

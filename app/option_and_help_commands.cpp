@@ -1,6 +1,6 @@
 // The cursor-set and era options, and the help commands.
 #include "app/noks_win.h"
-#include "platform/help.h"
+#include "platform/api/help.h"
 
 void TNoksWin::ChooseCursorSet(int set) {
   cursorSet = set;

@@ -4,7 +4,7 @@
 #include "app_texts.h"
 #include "core_texts.h"
 #include "dialogs/distribution_window.h"
-#include "platform/modal.h"
+#include "platform/api/modal.h"
 
 bool TNoksWin::PasteFlow() {
   if (dirty) {

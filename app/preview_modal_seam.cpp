@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "platform/encoding.h"
-#include "platform/windows_types.h"
+#include "platform/base/windows_types.h"
+#include "platform/host/encoding.h"
 
 int TPreviewModalSeam::MessageBox(win::HWND, std::string_view text, std::string_view caption,
                                   unsigned type) {

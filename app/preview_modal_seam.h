@@ -3,7 +3,7 @@
 // where there is one); file and print dialogs are cancelled.
 #pragma once
 
-#include "platform/modal.h"
+#include "platform/api/modal.h"
 
 class TPreviewModalSeam : public win::TModalSeam {
  public:

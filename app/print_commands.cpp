@@ -7,9 +7,9 @@
 #include "app/window_printout.h"
 #include "app_texts.h"
 #include "core_texts.h"
-#include "platform/encoding.h"
-#include "platform/print_dialog.h"
-#include "platform/printer.h"
+#include "platform/api/print_dialog.h"
+#include "platform/api/printer.h"
+#include "platform/host/encoding.h"
 
 namespace {
 

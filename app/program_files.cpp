@@ -1,7 +1,7 @@
 #include "program_files.h"
 
 #include <fcntl.h>
-#include <stdio.h>
+#include <stdio.h>  // NOLINT(modernize-deprecated-headers): glibc's renameat2
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -4,8 +4,8 @@
 #include <iostream>
 #include <system_error>
 
-#include "platform/instance_requests.h"
-#include "platform/single_instance.h"
+#include "core/instance_requests.h"
+#include "platform/api/single_instance.h"
 
 std::string AbsoluteArgumentPath(std::string_view argument, std::string_view workingFolder) {
   return (std::filesystem::path(workingFolder) / argument).string();
@@ -21,13 +21,13 @@ std::string AbsoluteArgumentPath(std::string_view argument) {
 std::optional<std::string> AbsoluteLevelFilePath(std::string_view argument,
                                                  std::string_view workingFolder) {
   std::string path = AbsoluteArgumentPath(argument, workingFolder);
-  if (path.size() > win::kLevelFilePathCap) return std::nullopt;
+  if (path.size() > kLevelFilePathCap) return std::nullopt;
   return path;
 }
 
 int SignalRunningInstance(std::string_view className, const std::optional<std::string>& argument) {
   if (!argument) {
-    win::SendToRunningInstance(className, win::kReadClipboardRequest);
+    win::SendToRunningInstance(className, kReadClipboardRequest);
     return 0;
   }
   std::error_code error;
@@ -38,10 +38,10 @@ int SignalRunningInstance(std::string_view className, const std::optional<std::s
   }
   const std::optional<std::string> path = AbsoluteLevelFilePath(*argument, workingFolder.string());
   if (!path) {
-    std::cerr << "dazezed: the level file's path is longer than " << win::kLevelFilePathCap
+    std::cerr << "dazezed: the level file's path is longer than " << kLevelFilePathCap
               << " bytes\n";
     return 2;
   }
-  win::SendRequestToRunningInstance(className, {win::kOpenLevelFileRequest, 0, 0, *path});
+  win::SendRequestToRunningInstance(className, {kOpenLevelFileRequest, 0, 0, *path});
   return 0;
 }

@@ -8,7 +8,7 @@
 #include "core/level_scale.h"
 #include "core_texts.h"
 #include "dialogs/settings_dialog.h"
-#include "platform/modal.h"
+#include "platform/api/modal.h"
 
 void TNoksWin::CmSettings() {
   int levelCount = data->levelCount;

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "app/program_files.h"
-#include "platform/file_replacement.h"
-#include "platform/regular_file_reader.h"
+#include "platform/files/file_replacement.h"
+#include "platform/ports/regular_file_reader.h"
 
 namespace {
 

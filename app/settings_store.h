@@ -28,6 +28,6 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Writes a new file beside `path` and then puts it in place of the old one,
 // so that a crash or a full disk never leaves a damaged or empty file (see
-// platform/file_replacement.h). False, writing nothing, when `path` names
+// platform/files/file_replacement.h). False, writing nothing, when `path` names
 // something other than a regular file.
 bool ReplaceFileContents(const std::string& path, const std::string& bytes);

@@ -4,6 +4,6 @@
 #pragma once
 
 #include "core/noks_data.h"
-#include "platform/single_instance.h"
+#include "platform/api/single_instance.h"
 
 win::TInstanceReply SheetOutcome(const TNoksData& data);

@@ -7,10 +7,10 @@
 #include "app_texts.h"
 #include "core/fill_text.h"
 #include "core_texts.h"
-#include "platform/encoding.h"
-#include "platform/help.h"
-#include "platform/shell.h"
-#include "platform/windows_types.h"
+#include "platform/api/help.h"
+#include "platform/api/shell.h"
+#include "platform/base/windows_types.h"
+#include "platform/host/encoding.h"
 
 namespace {
 

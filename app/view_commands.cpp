@@ -4,7 +4,7 @@
 
 #include "app/noks_win.h"
 #include "app/stamp_text.h"
-#include "platform/geometry.h"
+#include "platform/base/geometry.h"
 
 namespace {
 

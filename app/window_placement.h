@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "platform/geometry.h"
+#include "platform/base/geometry.h"
 
 // `at` and `size` are the outer frame's; the caption is the frame's top
 // `captionHeight` pixels. Without screens the position is kept.

@@ -2,7 +2,7 @@
 
 #include "app/noks_win.h"
 #include "core/numbers.h"
-#include "platform/print_dc.h"
+#include "platform/api/print_dc.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/printout.h"
+#include "platform/api/printout.h"
 
 class TNoksWin;
 

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "core/noks_data.h"
-#include "platform/memory_clipboard.h"
-#include "platform/memory_file_writer.h"
-#include "platform/message_box.h"
-#include "platform/windows_types.h"
+#include "platform/base/windows_types.h"
+#include "platform/ports/memory_clipboard.h"
+#include "platform/ports/memory_file_writer.h"
+#include "platform/ports/message_box.h"
 #include "synthetic_sheet.h"
 
 namespace {

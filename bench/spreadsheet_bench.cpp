@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "evaluate_command.h"
+#include "tools/dazezed_sheet/evaluate_command.h"
 #include "zip_fixture.h"
 
 namespace {

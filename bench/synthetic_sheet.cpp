@@ -4,7 +4,7 @@
 #include <random>
 #include <string_view>
 
-#include "platform/encoding.h"
+#include "platform/host/encoding.h"
 
 namespace {
 

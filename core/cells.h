@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "noks_data.h"
-#include "shift_jis.h"
+#include "core/noks_data.h"
+#include "core/shift_jis.h"
 
 template <typename Visit>
 void ForEachCell(std::string_view line, Visit visit) {

@@ -1,10 +1,10 @@
 // Histogram, boundary proposal, levels and counts.
 #include <algorithm>
 
-#include "cumulative_target.h"
-#include "level_scale.h"
-#include "noks_data.h"
-#include "numbers.h"
+#include "core/cumulative_target.h"
+#include "core/level_scale.h"
+#include "core/noks_data.h"
+#include "core/numbers.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
+#include "core/noks_data.h"
+#include "core/numbers.h"
 #include "core_texts.h"
-#include "noks_data.h"
-#include "numbers.h"
 
 std::string ImportStatusMessage(const TNoksData& data) {
   using namespace core_texts;

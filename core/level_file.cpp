@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/noks_data.h"
+#include "core/numbers.h"
 #include "core_texts.h"
-#include "noks_data.h"
-#include "numbers.h"
-#include "platform/regular_file_reader.h"
-#include "platform/windows_types.h"
+#include "platform/base/windows_types.h"
+#include "platform/ports/regular_file_reader.h"
 
 namespace {
 

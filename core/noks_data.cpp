@@ -1,4 +1,4 @@
-#include "noks_data.h"
+#include "core/noks_data.h"
 
 #include <algorithm>
 #include <numeric>

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "level_scale.h"
-#include "platform/clipboard.h"
-#include "platform/file_reader.h"
-#include "platform/file_writer.h"
-#include "platform/message_box.h"
+#include "core/level_scale.h"
+#include "platform/ports/clipboard.h"
+#include "platform/ports/file_reader.h"
+#include "platform/ports/file_writer.h"
+#include "platform/ports/message_box.h"
 
 inline constexpr int kColumnLimit = 256;
 inline constexpr int kRowLimit = 1000;

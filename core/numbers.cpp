@@ -1,11 +1,11 @@
-#include "numbers.h"
+#include "core/numbers.h"
 
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <limits>
 
-#include "shift_jis.h"
+#include "core/shift_jis.h"
 
 int TruncToInt(double value) {
   if (std::isnan(value)) return 0;

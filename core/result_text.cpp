@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/level_scale.h"
+#include "core/noks_data.h"
+#include "core/numbers.h"
 #include "core_texts.h"
-#include "level_scale.h"
-#include "noks_data.h"
-#include "numbers.h"
-#include "platform/windows_types.h"
+#include "platform/base/windows_types.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "row_scan.h"
+#include "core/row_scan.h"
 
 #include <algorithm>
 #include <array>
 
-#include "byte_words.h"
+#include "core/byte_words.h"
+#include "core/numbers.h"
+#include "core/shift_jis.h"
 #include "core_texts.h"
-#include "numbers.h"
-#include "shift_jis.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-#include "noks_data.h"
+#include "core/noks_data.h"
 
 struct TRowScan {
   TParsedRow row;

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "cells.h"
+#include "core/cells.h"
+#include "core/noks_data.h"
+#include "core/numbers.h"
+#include "core/row_scan.h"
+#include "core/shift_jis.h"
 #include "core_texts.h"
-#include "noks_data.h"
-#include "numbers.h"
-#include "platform/windows_types.h"
-#include "row_scan.h"
-#include "shift_jis.h"
+#include "platform/base/windows_types.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shift_jis.h"
+#include "core/shift_jis.h"
 
 namespace sjis {
 

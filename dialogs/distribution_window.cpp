@@ -7,9 +7,9 @@
 #include "core/numbers.h"
 #include "dialogs/distribution_lines.h"
 #include "distribution_texts.h"
-#include "platform/menu.h"
-#include "platform/system_metrics.h"
-#include "platform/window_icon.h"
+#include "platform/api/menu.h"
+#include "platform/api/system_metrics.h"
+#include "platform/api/window_icon.h"
 #include "resources/command_ids.h"
 
 namespace {
@@ -76,24 +76,22 @@ const win::TResponseTable TNoksSubWin::responseTable{
         win::OnCommand(cmd::kCloseDistribution, &TNoksSubWin::CmClose),
     }};
 
-TNoksSubWin::TNoksSubWin(win::TWindow* parent, std::string_view caption, const int upperBound[],
-                         const int headcount[], int x, int y, int textWidth, int lineHeight,
-                         int levelCount, double rawTotalSum, int classCount)
+TNoksSubWin::TNoksSubWin(win::TWindow* parent, std::string_view caption,
+                         const TDistributionStart& start)
     : TWindow(parent, caption),
-      levelCount(EffectiveLevels(levelCount)),
-      x(x),
-      y(y),
-      textWidth(textWidth),
-      lineHeight(lineHeight),
-      lackingCount(0),
-      rawTotalSum(rawTotalSum),
+      levelCount(EffectiveLevels(start.levelCount)),
+      x(start.x),
+      y(start.y),
+      textWidth(start.textWidth),
+      lineHeight(start.lineHeight),
+      rawTotalSum(start.rawTotalSum),
       font(distribution_texts::kFaceGothic, kFontHeight, 0, 0, 0, win::FW_NORMAL, false, false,
            false, win::DEFAULT_CHARSET),
       barColors(kBarColors),
       bandColors(kBandColors) {
-  CopyLevels(upperBound, headcount);
-  for (int i = 1; i <= this->levelCount; ++i) evaluatedCount += static_cast<float>(counts[i]);
-  lackingCount = counts[0] - classCount;
+  CopyLevels(start.upperBound, start.headcount);
+  for (int i = 1; i <= levelCount; ++i) evaluatedCount += static_cast<float>(counts[i]);
+  lackingCount = counts[0] - start.classCount;
   Attr.style = kStyle;
   Attr.x = x;
   Attr.y = y;

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "core/noks_data.h"
-#include "platform/dc.h"
-#include "platform/gdi_objects.h"
-#include "platform/window.h"
+#include "platform/api/dc.h"
+#include "platform/api/gdi_objects.h"
+#include "platform/api/window.h"
 
 // Messages between the distribution window and its main window.
 namespace subwin {
@@ -21,14 +21,24 @@ inline constexpr unsigned kBoundaryDragged = win::WM_USER + 2;  // to this windo
 inline constexpr unsigned kClosing = win::WM_USER + 3;          // to the main window, sent: 0, 0
 }  // namespace subwin
 
+// What the distribution window is made from: the record's levels and totals,
+// where it stands and the size of its text.
+struct TDistributionStart {
+  const int* upperBound = nullptr;  // entries 0..levelCount are copied
+  const int* headcount = nullptr;   // entries 0..levelCount are copied
+  int levelCount = 0;
+  double rawTotalSum = 0.0;
+  int classCount = 0;
+  int x = 0, y = 0;  // the window's place on the screen
+  int textWidth = 0;
+  int lineHeight = 0;
+};
+
 class TNoksSubWin : public win::TWindow {
  public:
-  // parent is the main window, which every report goes to. Entries
-  // 0..levelCount of the two arrays are copied; the caption is
+  // parent is the main window, which every report goes to; the caption is
   // DistributionCaption's.
-  TNoksSubWin(win::TWindow* parent, std::string_view caption, const int upperBound[],
-              const int headcount[], int x, int y, int textWidth, int lineHeight, int levelCount,
-              double rawTotalSum, int classCount);
+  TNoksSubWin(win::TWindow* parent, std::string_view caption, const TDistributionStart& start);
   ~TNoksSubWin() override;
 
   const char* GetClassName() const override { return "TNoksSubWin"; }
@@ -45,7 +55,7 @@ class TNoksSubWin : public win::TWindow {
   int textWidth;
   int lineHeight;
   float evaluatedCount = 0.0f;
-  int lackingCount;
+  int lackingCount = 0;
   double rawTotalSum;
   win::TFont font;
   std::array<win::TColor, 10> barColors;

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "dialog_texts.h"
-#include "platform/dc.h"
-#include "platform/gdi_objects.h"
-#include "platform/message_beep.h"
-#include "platform/system_metrics.h"
-#include "platform/windows_types.h"
+#include "platform/api/dc.h"
+#include "platform/api/gdi_objects.h"
+#include "platform/api/message_beep.h"
+#include "platform/api/system_metrics.h"
+#include "platform/base/windows_types.h"
 #include "resource_texts.h"
 #include "resources/control_ids.h"
 #include "resources/small_dialog_templates.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/controls.h"
-#include "platform/dialog.h"
+#include "platform/api/controls.h"
+#include "platform/api/dialog.h"
 
 // The dialog's outer size for a message measuring cx × cy pixels, from its
 // template's outer height: just wide enough for a message up to 270 pixels

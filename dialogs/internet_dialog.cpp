@@ -1,7 +1,7 @@
 #include "dialogs/internet_dialog.h"
 
-#include "platform/help.h"
-#include "platform/response_table.h"
+#include "platform/api/help.h"
+#include "platform/api/response_table.h"
 #include "resources/control_ids.h"
 #include "resources/small_dialog_templates.h"
 

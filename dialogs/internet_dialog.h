@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/controls.h"
-#include "platform/dialog.h"
+#include "platform/api/controls.h"
+#include "platform/api/dialog.h"
 
 class TInternetDialog : public win::TDialog {
  public:

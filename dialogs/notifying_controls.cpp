@@ -1,6 +1,6 @@
 #include "dialogs/notifying_controls.h"
 
-#include "platform/dialog.h"
+#include "platform/api/dialog.h"
 
 // The edit has taken the character already; control characters such as
 // Backspace count too.

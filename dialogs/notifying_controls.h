@@ -3,8 +3,8 @@
 // every left-button press.
 #pragma once
 
-#include "platform/controls.h"
-#include "platform/windows_types.h"
+#include "platform/api/controls.h"
+#include "platform/base/windows_types.h"
 
 namespace settei {
 

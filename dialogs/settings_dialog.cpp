@@ -8,9 +8,9 @@
 
 #include "core/level_scale.h"
 #include "core/numbers.h"
-#include "platform/help.h"
-#include "platform/modal.h"
-#include "platform/system_metrics.h"
+#include "platform/api/help.h"
+#include "platform/api/modal.h"
+#include "platform/api/system_metrics.h"
 #include "resources/control_ids.h"
 #include "resources/settings_dialog_template.h"
 #include "settings_dialog_texts.h"

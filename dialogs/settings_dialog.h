@@ -10,8 +10,8 @@
 #include "core/level_scale.h"
 #include "core/noks_data.h"
 #include "dialogs/notifying_controls.h"
-#include "platform/controls.h"
-#include "platform/dialog.h"
+#include "platform/api/controls.h"
+#include "platform/api/dialog.h"
 
 class TSetteiDialog : public win::TDialog {
  public:

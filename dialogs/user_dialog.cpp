@@ -2,7 +2,7 @@
 
 #include "core/shift_jis.h"
 #include "dialog_texts.h"
-#include "platform/modal.h"
+#include "platform/api/modal.h"
 #include "resources/control_ids.h"
 #include "resources/small_dialog_templates.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/controls.h"
-#include "platform/dialog.h"
+#include "platform/api/controls.h"
+#include "platform/api/dialog.h"
 
 class TUserDialog : public win::TDialog {
  public:

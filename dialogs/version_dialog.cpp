@@ -3,9 +3,9 @@
 #include "core/fill_text.h"
 #include "core_texts.h"
 #include "dialog_texts.h"
-#include "platform/response_table.h"
-#include "platform/shell.h"
-#include "platform/windows_types.h"
+#include "platform/api/response_table.h"
+#include "platform/api/shell.h"
+#include "platform/base/windows_types.h"
 #include "resources/control_ids.h"
 #include "resources/small_dialog_templates.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/controls.h"
-#include "platform/dialog.h"
+#include "platform/api/controls.h"
+#include "platform/api/dialog.h"
 
 // The maker's details the dialog shows and opens (CP932; addresses ASCII).
 struct TMakerDetails {

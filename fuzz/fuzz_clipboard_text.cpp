@@ -25,9 +25,9 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "platform/clipboard_text.h"
-#include "platform/encoding.h"
-#include "platform/host_text_source.h"
+#include "platform/host/cf_text.h"
+#include "platform/host/encoding.h"
+#include "platform/host/host_text_source.h"
 
 namespace {
 

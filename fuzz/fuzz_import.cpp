@@ -11,9 +11,9 @@
 
 #include "core/noks_data.h"
 #include "core/row_scan.h"
-#include "platform/memory_clipboard.h"
-#include "platform/memory_file_writer.h"
-#include "platform/message_box.h"
+#include "platform/ports/memory_clipboard.h"
+#include "platform/ports/memory_file_writer.h"
+#include "platform/ports/message_box.h"
 #include "tests/support/plain_row_scan.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/instance_frame.h"
+#include "platform/host/instance_frame.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "core/noks_data.h"
-#include "platform/memory_clipboard.h"
-#include "platform/memory_file_writer.h"
-#include "platform/message_box.h"
+#include "platform/ports/memory_clipboard.h"
+#include "platform/ports/memory_file_writer.h"
+#include "platform/ports/message_box.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "spreadsheet_sheet.h"
+#include "tools/spreadsheet_sheet/spreadsheet_sheet.h"
 
 namespace spreadsheet_fuzz {
 

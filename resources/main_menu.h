@@ -1,7 +1,7 @@
 // The menu bar "IDM_MENU_1" and its accelerator table of the same name.
 #pragma once
 
-#include "platform/resource_types.h"
+#include "platform/api/resource_types.h"
 
 const win::TMenuTemplate& MainMenuTemplate();
 const win::TAcceleratorTable& MainAccelerators();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "control_ids.h"
-#include "platform/windows_types.h"
+#include "platform/base/windows_types.h"
 #include "resource_texts.h"
 #include "settings_template_texts.h"
 

@@ -2,6 +2,6 @@
 // percentages of both level counts and the main window's width.
 #pragma once
 
-#include "platform/resource_types.h"
+#include "platform/api/resource_types.h"
 
 const win::TDialogTemplate& SettingsDialogTemplate();

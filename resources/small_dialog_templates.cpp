@@ -1,7 +1,7 @@
 #include "small_dialog_templates.h"
 
 #include "control_ids.h"
-#include "platform/windows_types.h"
+#include "platform/base/windows_types.h"
 #include "resource_texts.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // and user name.
 #pragma once
 
-#include "platform/resource_types.h"
+#include "platform/api/resource_types.h"
 
 // "IDD_DIALOG_1", the version dialog.
 const win::TDialogTemplate& VersionDialogTemplate();

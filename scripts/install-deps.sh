@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-14-dev clang-format clang-tidy
   qt6-base-dev qt6-base-dev-tools libxkbcommon-dev libgl-dev libxcb1-dev
   libx11-dev libxdamage-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/noks_data.h"
-#include "platform/dc.h"
+#include "platform/api/dc.h"
 #include "view/graph_geometry.h"
 
 enum class TGraphView { Standard, PrintImage };

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/dc.h"
+#include "platform/api/dc.h"
 
 inline constexpr int kTitlePictureWidth = 551;
 inline constexpr int kTitlePictureHeight = 338;

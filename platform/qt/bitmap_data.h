@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "platform/gdi_objects.h"
+#include "platform/api/gdi_objects.h"
 
 namespace win {
 

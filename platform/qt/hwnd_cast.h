@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "platform/hwnd.h"
+#include "platform/base/hwnd.h"
 
 inline QWidget* ToWidget(win::HWND window) { return reinterpret_cast<QWidget*>(window); }
 inline win::HWND ToHwnd(QWidget* widget) { return reinterpret_cast<win::HWND>(widget); }

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "platform/hwnd.h"
+#include "platform/base/hwnd.h"
 
 namespace win {
 

@@ -9,7 +9,7 @@
 
 #include "dialogs/distribution_window.h"
 #include "main_window_fixture.h"
-#include "platform/system_metrics.h"
+#include "platform/api/system_metrics.h"
 
 namespace {
 

@@ -8,9 +8,10 @@
 #include <QTimer>
 #include <fstream>
 
+#include "app/level_file_association.h"
 #include "app/program_files.h"
 #include "main_window_fixture.h"
-#include "platform/file_association.h"
+#include "platform/api/file_association.h"
 
 namespace {
 
@@ -43,14 +44,15 @@ TEST_F(MainWindow, InstalledFirstRunWritesNothingBesideItselfAndNoDesktopEntry) 
 }
 
 TEST_F(MainWindow, NormalStartWritesAgainAnEntryWhoseProgramIsGone) {
-  ASSERT_TRUE(win::RegisterFileAssociation("/no/such/folder/dazezed", ""));
-  ASSERT_TRUE(win::FileAssociationIsStale());
+  ASSERT_TRUE(win::RegisterFileAssociation(kLevelFileAssociation, "/no/such/folder/dazezed", ""));
+  ASSERT_TRUE(win::FileAssociationIsStale(kLevelFileAssociation));
   WriteNormalSettings();
   seam.ExpectMessageBox("　クリップボードが空です。", "読込みミス", win::MB_ICONEXCLAMATION,
                         win::IDOK);
   Start();
   End();
-  const QByteArray entry = Contents(Env("XDG_DATA_HOME") + "/applications/" + win::kOwnEntryName);
+  const QByteArray entry =
+      Contents(Env("XDG_DATA_HOME") + "/applications/" + kLevelFileAssociation.ownEntry);
   EXPECT_TRUE(entry.contains("\nExec=" + QByteArray::fromStdString(Folder()) + "dazezed %f\n"))
       << entry.toStdString();
 }

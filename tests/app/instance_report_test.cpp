@@ -14,7 +14,7 @@ namespace {
 
 using case_names::PrintTo;
 
-const win::TInstanceRequest kReport{win::kReadClipboardAndReportRequest};
+const win::TInstanceRequest kReport{kReadClipboardAndReportRequest};
 
 class ReadClipboardAndReport : public RunningProgram {
  protected:
@@ -25,11 +25,11 @@ class ReadClipboardAndReport : public RunningProgram {
 };
 
 TEST_F(ReadClipboardAndReport, ASheetThatShowsItsGraphIsTaken) {
-  window->levelFilePath = Folder() + "levels.nks";
+  SetLevelFile(*window, Folder() + "levels.nks");
   clipboard.Put(Sjis("中間\t期末\r\n50\t50\r\n40\t45\r\n"));
   const std::optional<win::TInstanceReply> reply = Send(kReport);
   ASSERT_TRUE(reply.has_value());
-  EXPECT_EQ(reply->wParam, win::kSheetTaken);
+  EXPECT_EQ(reply->wParam, kSheetTaken);
   EXPECT_EQ(reply->result, 0);
   EXPECT_EQ(reply->payload, "");
   EXPECT_EQ(window->data->dataPresent, 1);
@@ -69,7 +69,7 @@ TEST_P(ReadClipboardAndReportRefused, GivesTheStatusAndTheMessageAndStillShowsTh
   seam.ExpectMessageBox(sheet.message, "読込みミス", sheet.boxStyle, win::IDOK);
   const std::optional<win::TInstanceReply> reply = Send(kReport);
   ASSERT_TRUE(reply.has_value());
-  EXPECT_EQ(reply->wParam, win::kSheetRefused);
+  EXPECT_EQ(reply->wParam, kSheetRefused);
   EXPECT_EQ(reply->result, sheet.status);
   EXPECT_EQ(reply->payload, sheet.message);
   EXPECT_EQ(window->data->dataPresent, 0);
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Sheets, ReadClipboardAndReportRefused, testing::ValuesI
                          case_names::ByName());
 
 TEST_F(ReadClipboardAndReport, AFailedSaveOfDraggedBoundariesReadsNothing) {
-  window->dirty = true;
+  MarkLevelsUnsaved(*window);
   const int boundBefore = window->data->upperBound[3];
   clipboard.Put(Sjis("中間\t期末\r\n50\t50\r\n40\t45\r\n"));
   seam.ExpectMessageBox("評価段階が変更されています。保存しますか？",
@@ -89,7 +89,7 @@ TEST_F(ReadClipboardAndReport, AFailedSaveOfDraggedBoundariesReadsNothing) {
                         win::MB_OK | win::MB_ICONSTOP, win::IDOK);
   const std::optional<win::TInstanceReply> reply = Send(kReport);
   ASSERT_TRUE(reply.has_value());
-  EXPECT_EQ(reply->wParam, win::kSheetNotRead);
+  EXPECT_EQ(reply->wParam, kSheetNotRead);
   EXPECT_EQ(reply->payload, "");
   EXPECT_TRUE(window->dirty);
   EXPECT_EQ(window->data->rowCount, 5) << "the sheet before stays";
@@ -106,7 +106,7 @@ TEST_F(ReadClipboardAndReport, AClipboardWhoseOwnerDoesNotAnswerReadsNothingAndS
       "クリップボード・エラー", win::MB_OK | win::MB_ICONEXCLAMATION, win::IDOK);
   const std::optional<win::TInstanceReply> reply = Send(kReport);
   ASSERT_TRUE(reply.has_value());
-  EXPECT_EQ(reply->wParam, win::kClipboardNotRead);
+  EXPECT_EQ(reply->wParam, kClipboardNotRead);
   EXPECT_EQ(reply->result, 0);
   EXPECT_EQ(reply->payload, "");
   EXPECT_EQ(window->data->dataPresent, 1);

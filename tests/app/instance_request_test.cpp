@@ -15,10 +15,10 @@
 #include "app/instance_callbacks.h"
 #include "dialogs/distribution_window.h"
 #include "main_window_fixture.h"
-#include "platform/drop_files.h"
-#include "platform/menu.h"
-#include "platform/messages.h"
-#include "platform/single_instance.h"
+#include "platform/api/drop_files.h"
+#include "platform/api/menu.h"
+#include "platform/api/messages.h"
+#include "platform/api/single_instance.h"
 #include "qt_event_wait.h"
 #include "resources/command_ids.h"
 
@@ -66,8 +66,8 @@ const THostileFrame kHostileFrames[] = {
     {"MessageZero", 0, 0, 0},
     {"MessageAllOnes", 0xFFFFFFFFu, ~win::WPARAM{0}, -1},
     {"JustBelowTheRequest", kReadClipboardRequest - 1, 0, 0},
-    {"OpenLevelFileWithoutAPath", win::kOpenLevelFileRequest, 0, 0},
-    {"JustAboveTheRequests", win::kOpenLevelFileRequest + 1, 0, 0},
+    {"OpenLevelFileWithoutAPath", kOpenLevelFileRequest, 0, 0},
+    {"JustAboveTheRequests", kOpenLevelFileRequest + 1, 0, 0},
 };
 
 // What a frame could change in the program, as far as the window shows it.
@@ -154,7 +154,7 @@ class InstanceRequest : public MainWindow, public testing::WithParamInterface<TH
 
 TEST_P(InstanceRequest, AnyOtherMessageIsRefusedWithoutEffect) {
   const THostileFrame& frame = GetParam();
-  window->levelFilePath = "/kept/levels.nks";
+  SetLevelFile(*window, "/kept/levels.nks");
   Settle();
   const TProgramState before = State();
 
@@ -167,7 +167,7 @@ TEST_P(InstanceRequest, TheRequestIsAnsweredAfterwardsWhateverItsParameters) {
   const THostileFrame& frame = GetParam();
   EXPECT_EQ(Send(frame.message, frame.wParam, frame.lParam), std::nullopt);
   // The Paste flow reads the clipboard again and forgets the level file.
-  window->levelFilePath = "/forgotten/levels.nks";
+  SetLevelFile(*window, "/forgotten/levels.nks");
   EXPECT_EQ(Send(kReadClipboardRequest, static_cast<win::WPARAM>(kFarAddress), kFarAddress), 0);
   ASSERT_TRUE(window->IsWindow());
   EXPECT_EQ(window->data->dataPresent, 1);

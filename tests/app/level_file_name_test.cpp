@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/encoding.h"
+#include "platform/host/encoding.h"
 
 TEST(LevelFileCaptionName, NameWithoutFolderAndLastExtension) {
   struct TCase {

@@ -34,7 +34,7 @@ class LevelFileRequest : public RunningProgram {
   }
 
   std::optional<win::LRESULT> Open(const std::string& path) {
-    const std::optional<win::TInstanceReply> reply = Send({win::kOpenLevelFileRequest, 0, 0, path});
+    const std::optional<win::TInstanceReply> reply = Send({kOpenLevelFileRequest, 0, 0, path});
     if (!reply) return std::nullopt;
     EXPECT_EQ(reply->payload, "");
     return reply->result;
@@ -71,16 +71,16 @@ TEST_F(LevelFileRequest, WaitsForABoundaryDragToEnd) {
   other.activateWindow();
   ASSERT_TRUE(
       win::test::ProcessEventsUntil([&] { return QApplication::activeWindow() == &other; }));
-  window->dragLevel = 3;
+  SetDraggedBoundary(*window, 3);
   auto reply = std::async(std::launch::async, [this] {
-    return win::SendRequestToRunningInstance("TNoksWin", {win::kOpenLevelFileRequest, 0, 0, levels},
+    return win::SendRequestToRunningInstance("TNoksWin", {kOpenLevelFileRequest, 0, 0, levels},
                                              std::chrono::seconds(30));
   });
   // The window comes up as the request arrives; the file waits for the drop.
   ASSERT_TRUE(win::test::ProcessEventsUntil(
       [&] { return QApplication::activeWindow() == ToWidget(window->GetHandle()); }));
   EXPECT_EQ(window->levelFilePath, "");
-  window->dragLevel = 0;
+  SetDraggedBoundary(*window, 0);
   ASSERT_TRUE(win::test::ProcessEventsUntil(
       [&] { return reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
   const std::optional<win::TInstanceReply> got = reply.get();
@@ -107,7 +107,7 @@ class LevelFileRequestUnsaved : public LevelFileRequest,
 
 TEST_P(LevelFileRequestUnsaved, AsksFirst) {
   const TUnsavedCase& c = GetParam();
-  window->dirty = true;
+  MarkLevelsUnsaved(*window);
   window->data->upperBound[8] = 80;
   seam.ExpectMessageBox(kAskSave, kTitle, kQuestion, c.answer);
   if (c.saveAsOffered) seam.ExpectFileDialog(Kind::kSave, kLevelFilter, "", std::nullopt);
@@ -146,7 +146,7 @@ TEST_P(LevelFileRequestRefused, ShowsTheProgramsOwnMessageAndChangesNothing) {
   if (file.contents) {
     ASSERT_TRUE(ReplaceFileContents(path, file.contents));
   }
-  window->levelFilePath = levels;
+  SetLevelFile(*window, levels);
   const int bound = window->data->upperBound[8];
   seam.ExpectMessageBox(file.message, file.caption, win::MB_OK | file.icon, win::IDOK);
   EXPECT_EQ(Open(path), 0);
@@ -166,7 +166,7 @@ class LevelFileRequestOnTheTitleScreen : public LevelFileRequest {
     clipboard.Put(Sjis("何か\r\n"));
     seam.ExpectMessageBox(kNoValidData, "読込みミス", win::MB_ICONEXCLAMATION | win::MB_HELP,
                           win::IDOK);
-    window->SendMessage(win::WM_USER + 6);
+    window->SendMessage(kReadClipboardRequest);
     Settle();
     ASSERT_EQ(window->data->dataPresent, 0);
   }

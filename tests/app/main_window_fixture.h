@@ -21,8 +21,9 @@
 #include "app/settings_file.h"
 #include "app/settings_store.h"
 #include "core_texts.h"
-#include "platform/encoding.h"
-#include "platform/memory_clipboard.h"
+#include "main_window_state.h"
+#include "platform/host/encoding.h"
+#include "platform/ports/memory_clipboard.h"
 #include "sheet_text.h"
 #include "support/scripted_modal_seam.h"
 

@@ -25,12 +25,12 @@
 #include "core_texts.h"
 #include "dialogs/distribution_window.h"
 #include "main_window_fixture.h"
-#include "platform/cursor_clip.h"
-#include "platform/encoding.h"
-#include "platform/memory_clipboard.h"
-#include "platform/menu.h"
+#include "platform/api/cursor_clip.h"
+#include "platform/api/menu.h"
+#include "platform/api/system_metrics.h"
+#include "platform/host/encoding.h"
+#include "platform/ports/memory_clipboard.h"
 #include "platform/qt/window_host.h"
-#include "platform/system_metrics.h"
 #include "record_fixture.h"
 #include "resources/command_ids.h"
 #include "sheet_text.h"
@@ -57,8 +57,8 @@ TEST_F(MainWindow, PasteOfAValidSheetGivesTheGraphGeometry) {
                         win::IDOK);
   Start();
   clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
-  window->dirty = false;
-  window->levelFilePath = "/somewhere/old.nks";
+  MarkLevelsSaved(*window);
+  SetLevelFile(*window, "/somewhere/old.nks");
   window->SendMessage(win::WM_COMMAND, cmd::kPaste);
   EXPECT_EQ(window->data->dataPresent, 1);
   EXPECT_EQ(window->firstPaintPending, 1);
@@ -80,7 +80,7 @@ TEST_F(MainWindow, PasteOfAnInvalidSheetReportsOnceOnTheTitleScreen) {
   clipboard.Put(Sjis("中間\t期末\r\n50\t50\r\n60\t10\r\n"));
   seam.ExpectMessageBox("　1 クラス目の 0 番に、満点を越える点数が入っています。", "読込みミス",
                         win::MB_ICONEXCLAMATION | win::MB_HELP, win::IDOK);
-  window->SendMessage(win::WM_USER + 6);
+  window->SendMessage(kReadClipboardRequest);
   Settle();
   EXPECT_EQ(window->data->dataPresent, 0);
   EXPECT_EQ(Client().Width(), 547);
@@ -107,11 +107,11 @@ TEST_F(MainWindow, EveryRefusedImportInARowShowsItsOwnBox) {
   seam.ExpectMessageBox("　クリップボードが空です。", "読込みミス", win::MB_ICONEXCLAMATION,
                         win::IDOK);
   clipboard.Put(std::nullopt);
-  window->SendMessage(win::WM_USER + 6);
+  window->SendMessage(kReadClipboardRequest);
   Settle();
   seam.ExpectMessageBox(tooMany, "読込みミス", win::MB_ICONEXCLAMATION | win::MB_HELP, win::IDOK);
   clipboard.Put(head + rows);
-  window->SendMessage(win::WM_USER + 6);
+  window->SendMessage(kReadClipboardRequest);
   Settle();
   EXPECT_EQ(window->data->importStatus, kStatusTooManyRows);
 }
@@ -120,7 +120,7 @@ TEST_F(MainWindow, CloseCheckAsksBothQuestions) {
   WriteNormalSettings();
   clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
   Start();
-  window->dirty = true;
+  MarkLevelsUnsaved(*window);
   // Cancel at the first question keeps the program running.
   seam.ExpectMessageBox("　データが編集されています。ファイルに保存しますか？",
                         "ノクサ for Win32 Version 3.11a", kQuestion, win::IDCANCEL);
@@ -158,7 +158,7 @@ TEST_F(MainWindow, CloseCheckAsksBothQuestions) {
 // Cancel refuses the logout and keeps the program.
 TEST_F(MainWindow, LogoutAsksTheCloseQuestions) {
   StartWithTwoClassSheet();
-  window->dirty = true;
+  MarkLevelsUnsaved(*window);
   seam.ExpectMessageBox("　データが編集されています。ファイルに保存しますか？",
                         "ノクサ for Win32 Version 3.11a", kQuestion, win::IDNO);
   seam.ExpectMessageBox("　データを転送しますか?", "ノクサの終了", kQuestion, win::IDCANCEL);
@@ -169,7 +169,7 @@ TEST_F(MainWindow, LogoutAsksTheCloseQuestions) {
 // SIGTERM's end: no question, no transfer, the settings file written.
 TEST_F(MainWindow, EndOfSessionAsksNothingAndTransfersNothing) {
   StartWithTwoClassSheet();
-  window->dirty = true;
+  MarkLevelsUnsaved(*window);
   ASSERT_NE(window->data->transferState, 0);
   std::remove(SettingsPath().c_str());
   const std::optional<std::string> before = clipboard.Text();
@@ -201,7 +201,7 @@ TEST_F(MainWindow, SettingsAreWrittenAtTheEndAndReadBack) {
   window->cursorSet = 1;
   window->era = 2;
   window->userName = win::Utf8ToCp932("佐藤 先生");
-  window->levelFilePath = Folder() + "sub/levels.nks";
+  SetLevelFile(*window, Folder() + "sub/levels.nks");
   window->data->transferState = 0;
   End();
   auto values = ParseSettings(*ReadWholeFile(SettingsPath()), core_texts::kProgramTitle);
@@ -346,7 +346,7 @@ TEST_F(MainWindow, MovesAreKeptOnlyWhileAGraphShows) {
   Settle();
   EXPECT_EQ(window->windowX, x);
   clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
-  window->SendMessage(win::WM_USER + 6);
+  window->SendMessage(kReadClipboardRequest);
   window->SetWindowPos(nullptr, 123, 77, 0, 0, win::SWP_NOSIZE | win::SWP_NOZORDER);
   Settle();
   EXPECT_EQ(window->windowX, 123);
@@ -414,8 +414,8 @@ TEST_F(MainWindow, CommandLineLevelFileMatchingTheLevelCount) {
   EXPECT_EQ(window->levelFilePath, levels);
   EXPECT_EQ(window->data->upperBound[8], 79);
   // Every import loads it again at the next graph paint.
-  window->levelFilePath.clear();
-  window->SendMessage(win::WM_USER + 6);
+  SetLevelFile(*window, "");
+  window->SendMessage(kReadClipboardRequest);
   Settle();
   EXPECT_EQ(window->levelFilePath, levels);
 }
@@ -484,12 +484,12 @@ TEST_F(MainWindow, DistributionWindowFollowsTheSheetAndItsCommand) {
   EXPECT_EQ(window->subWinTextWidth, window->subWin->textWidth);
   EXPECT_EQ(window->subWinLineHeight, window->subWin->lineHeight);
   // A paste makes a new one for the new sheet; a failed one leaves none.
-  window->SendMessage(win::WM_USER + 6);
+  window->SendMessage(kReadClipboardRequest);
   EXPECT_TRUE(window->subWin->IsWindow());
   clipboard.Put(Sjis("無効\r\n"));
   seam.ExpectMessageBox("　クリップボードに有効なデータがありません。", "読込みミス",
                         win::MB_ICONEXCLAMATION | win::MB_HELP, win::IDOK);
-  window->SendMessage(win::WM_USER + 6);
+  window->SendMessage(kReadClipboardRequest);
   Settle();
   EXPECT_FALSE(window->subWin->IsWindow());
   EXPECT_TRUE(window->subWinShown);
@@ -507,7 +507,7 @@ TEST_F(MainWindow, AClosedDistributionWindowStaysClosedAcrossPastes) {
   window->subWin->SendMessage(win::WM_CLOSE);  // its close box
   Settle();
   EXPECT_FALSE(window->subWinShown);
-  window->SendMessage(win::WM_USER + 6);
+  window->SendMessage(kReadClipboardRequest);
   Settle();
   ASSERT_EQ(window->data->dataPresent, 1);
   EXPECT_FALSE(window->subWin && window->subWin->IsWindow());

@@ -6,8 +6,8 @@
 #include <QtTest/QTest>
 
 #include "main_window_fixture.h"
-#include "platform/encoding.h"
-#include "platform/help.h"
+#include "platform/api/help.h"
+#include "platform/host/encoding.h"
 #include "platform/qt/hwnd_cast.h"
 #include "resources/command_ids.h"
 #include "sheet_text.h"

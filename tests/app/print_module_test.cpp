@@ -14,7 +14,7 @@
 
 #include "case_names.h"
 #include "main_window_fixture.h"
-#include "platform/printer.h"
+#include "platform/api/printer.h"
 #include "platform/qt/printer/printing_module_loader.h"
 #include "resources/command_ids.h"
 

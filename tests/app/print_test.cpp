@@ -13,10 +13,10 @@
 #include "app/window_printout.h"
 #include "main_window_fixture.h"
 #include "pdf_file.h"
-#include "platform/accelerators.h"
-#include "platform/dc.h"
-#include "platform/print_dc.h"
-#include "platform/printer.h"
+#include "platform/api/accelerators.h"
+#include "platform/api/dc.h"
+#include "platform/api/print_dc.h"
+#include "platform/api/printer.h"
 #include "platform/qt/dc_device.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/qt/window_host.h"
@@ -194,7 +194,7 @@ TEST_F(Printing, TheMenuItemPrintsWhereThePrintDialogSays) {
 
 // The level file in use names the PDF before the sheet's title line does.
 TEST_F(Printing, TheLevelFileInUseNamesThePdf) {
-  window->levelFilePath = Folder() + "二学期_1年数学.nks";
+  SetLevelFile(*window, Folder() + "二学期_1年数学.nks");
   seam.ExpectFileDialog(Kind::kSave, kPdfFilter, "二学期_1年数学_2027-01-05.pdf", std::nullopt);
   window->SendMessage(win::WM_COMMAND, cmd::kPrintAtOnce);
   Settle();

@@ -12,7 +12,7 @@
 
 #include "app/instance_callbacks.h"
 #include "main_window_fixture.h"
-#include "platform/single_instance.h"
+#include "platform/api/single_instance.h"
 #include "qt_event_wait.h"
 
 class RunningProgram : public MainWindow {

@@ -168,7 +168,7 @@ TEST_F(SettingsCommand, OkReimportsTheSheetWithTheNewLevelSet) {
 }
 
 TEST_F(SettingsCommand, OkWithoutChangesStillReadsTheClipboardAgain) {
-  window->levelFilePath = "/somewhere/old.nks";
+  SetLevelFile(*window, "/somewhere/old.nks");
   window->data->upperBound[5] = 1;  // as a drag would have left it
   RunCommand({[](QWidget& dialog) { Press(dialog, win::IDOK); }});
   const TRecordFixture reference = Reference(10, 7);
@@ -177,7 +177,7 @@ TEST_F(SettingsCommand, OkWithoutChangesStillReadsTheClipboardAgain) {
 }
 
 TEST_F(SettingsCommand, CancelChangesNothingButAnAppliedWidth) {
-  window->dirty = true;
+  MarkLevelsUnsaved(*window);
   const std::vector<int> bounds = Bounds(*window->data);
   TNoksSubWin* before = window->subWin;
   const win::TRect outer = window->GetWindowRect();
@@ -212,7 +212,7 @@ class SettingsCommandUnsaved : public SettingsCommand,
 // Unlike Paste, the command goes on whatever the answer, and also when the
 // file dialog is cancelled.
 TEST_P(SettingsCommandUnsaved, TheQuestionNeverStopsTheCommand) {
-  window->dirty = true;
+  MarkLevelsUnsaved(*window);
   ExpectSaveQuestion(GetParam().answer);
   if (GetParam().fileDialog) seam.ExpectFileDialog(Kind::kSave, kLevelFilter, "", std::nullopt);
   RunCommand({[](QWidget& dialog) {
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, SettingsCommandUnsaved,
                          case_names::ByName());
 
 TEST_F(SettingsCommand, YesSavesTheBoundariesBeforeTheyAreRecomputed) {
-  window->dirty = true;
+  MarkLevelsUnsaved(*window);
   window->data->upperBound[1] = window->data->upperBound[2];  // as a drag would have left it
   const std::vector<int> dragged = Bounds(*window->data);
   const std::string saved = Folder() + "kept.nks";

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "platform/drop_files.h"
+#include "platform/api/drop_files.h"
 #include "resources/command_ids.h"
 #include "running_program_fixture.h"
 #include "sheet_text.h"
@@ -69,7 +69,7 @@ TEST_P(SpecialLevelFile, ByTheRequestOfASecondStart) {
   Claim();
   ExpectCannotOpen();
   TFifoRescue rescue(path, kRescueSeconds);
-  const std::optional<win::TInstanceReply> reply = Send({win::kOpenLevelFileRequest, 0, 0, path});
+  const std::optional<win::TInstanceReply> reply = Send({kOpenLevelFileRequest, 0, 0, path});
   EXPECT_FALSE(rescue.Rescued()) << "the read blocked";
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->result, 0);

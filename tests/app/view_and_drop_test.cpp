@@ -10,7 +10,7 @@
 
 #include "dialogs/distribution_window.h"
 #include "main_window_fixture.h"
-#include "platform/drop_files.h"
+#include "platform/api/drop_files.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/qt/window_host.h"
 #include "record_fixture.h"
@@ -129,13 +129,13 @@ TEST_F(LevelFileDrop, OnlyTheGraphTakesDrops) {
   clipboard.Put(Sjis("無効\r\n"));
   seam.ExpectMessageBox("　クリップボードに有効なデータがありません。", "読込みミス",
                         win::MB_ICONEXCLAMATION | win::MB_HELP, win::IDOK);
-  window->SendMessage(win::WM_USER + 6);
+  window->SendMessage(kReadClipboardRequest);
   Settle();
   EXPECT_FALSE(AcceptsDrops()) << "the title screen refuses drops";
 }
 
 TEST_F(LevelFileDrop, TheFirstOfSeveralFilesIsLoaded) {
-  window->dirty = false;
+  MarkLevelsSaved(*window);
   Drop({first, second, Folder() + "third.nks"});
   EXPECT_EQ(window->levelFilePath, first);
   EXPECT_EQ(window->data->upperBound[8], 79);
@@ -146,7 +146,7 @@ TEST_F(LevelFileDrop, TheFirstOfSeveralFilesIsLoaded) {
 }
 
 TEST_F(LevelFileDrop, UnsavedLevelsAreAskedAbout) {
-  window->dirty = true;
+  MarkLevelsUnsaved(*window);
   const int before = window->data->upperBound[8];
   seam.ExpectMessageBox("評価段階が変更されています。保存しますか？",
                         "ノクサ for Win32 Version 3.11a", kQuestion, win::IDCANCEL);
@@ -168,8 +168,8 @@ TEST_F(LevelFileDrop, UnsavedLevelsAreAskedAbout) {
 TEST_F(LevelFileDrop, AFileThatIsNoLevelFileChangesNothing) {
   const std::string broken = Folder() + "notes.txt";
   ASSERT_TRUE(ReplaceFileContents(broken, "10\r\n-1\r\n50\r\n40\r\n"));
-  window->levelFilePath = first;
-  window->dirty = true;
+  SetLevelFile(*window, first);
+  MarkLevelsUnsaved(*window);
   seam.ExpectMessageBox("評価段階が変更されています。保存しますか？",
                         "ノクサ for Win32 Version 3.11a", kQuestion, win::IDNO);
   seam.ExpectMessageBox("　不正なデータです。", "データ・エラー", win::MB_OK | win::MB_ICONSTOP,
@@ -205,7 +205,7 @@ class TNoRoomOnDisk {
 TEST_F(LevelFileDrop, AFailedSaveAsKeepsTheFileThatIsCurrent) {
   Drop({first});
   const std::string firstBytes = ReadWholeFile(first).value();
-  window->dirty = true;
+  MarkLevelsUnsaved(*window);
   const std::string refused = Folder() + "full.nks";
   seam.ExpectFileDialog(Kind::kSave, kLevelFilter, first, refused);
   seam.ExpectMessageBox("ファイルが開けません。", "ファイル・オープン・エラー",

@@ -12,8 +12,8 @@
 
 #include "child_process.h"
 #include "core/noks_data.h"
-#include "platform/memory_file_writer.h"
-#include "platform/windows_types.h"
+#include "platform/base/windows_types.h"
+#include "platform/ports/memory_file_writer.h"
 #include "record_fixture.h"
 #include "scratch_folder.h"
 #include "sheet_text.h"

@@ -10,7 +10,7 @@
 
 #include "case_names.h"
 #include "core/noks_data.h"
-#include "platform/windows_types.h"
+#include "platform/base/windows_types.h"
 #include "record_fixture.h"
 #include "scratch_folder.h"
 #include "sheet_text.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/noks_data.h"
-#include "platform/encoding.h"
+#include "platform/host/encoding.h"
 #include "record_fixture.h"
 #include "sheet_text.h"
 

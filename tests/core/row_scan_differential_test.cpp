@@ -18,8 +18,8 @@
 #include "case_names.h"
 #include "core/noks_data.h"
 #include "core/row_scan.h"
-#include "platform/memory_clipboard.h"
-#include "platform/memory_file_writer.h"
+#include "platform/ports/memory_clipboard.h"
+#include "platform/ports/memory_file_writer.h"
 #include "scripted_message_box.h"
 #include "support/plain_row_scan.h"
 

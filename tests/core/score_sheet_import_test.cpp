@@ -6,7 +6,7 @@
 
 #include "case_names.h"
 #include "core/noks_data.h"
-#include "platform/encoding.h"
+#include "platform/host/encoding.h"
 #include "record_fixture.h"
 #include "sheet_text.h"
 

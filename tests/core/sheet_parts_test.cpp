@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/noks_data.h"
-#include "platform/encoding.h"
-#include "platform/memory_file_writer.h"
+#include "platform/host/encoding.h"
+#include "platform/ports/memory_file_writer.h"
 #include "record_fixture.h"
 #include "sheet_text.h"
 

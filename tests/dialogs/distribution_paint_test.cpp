@@ -8,7 +8,7 @@
 #include "dialogs/distribution_lines.h"
 #include "dialogs/distribution_window.h"
 #include "owner_recorder.h"
-#include "platform/dc.h"
+#include "platform/api/dc.h"
 #include "platform/qt/window_host.h"
 #include "window_ink.h"
 
@@ -67,9 +67,16 @@ class DistributionSurface : public testing::Test {
   void Open(const TSheet& sheet) {
     sheet_ = &sheet;
     CreateAndShow(owner);
-    window = new TNoksSubWin(&owner, DistributionCaption(sheet.levels, 100.0f), sheet.upper,
-                             sheet.counts, 100, 50, 240, 13, sheet.levels, sheet.rawTotalSum,
-                             sheet.classCount);
+    window = new TNoksSubWin(&owner, DistributionCaption(sheet.levels, 100.0f),
+                             {.upperBound = sheet.upper,
+                              .headcount = sheet.counts,
+                              .levelCount = sheet.levels,
+                              .rawTotalSum = sheet.rawTotalSum,
+                              .classCount = sheet.classCount,
+                              .x = 100,
+                              .y = 50,
+                              .textWidth = 240,
+                              .lineHeight = 13});
     CreateAndShow(*window);
     W = window->textWidth;
     H = window->lineHeight;

@@ -9,11 +9,11 @@
 #include "case_names.h"
 #include "dialogs/distribution_window.h"
 #include "owner_recorder.h"
-#include "platform/accelerators.h"
-#include "platform/dc.h"
-#include "platform/dialog.h"
+#include "platform/api/accelerators.h"
+#include "platform/api/dc.h"
+#include "platform/api/dialog.h"
+#include "platform/api/system_metrics.h"
 #include "platform/qt/hwnd_cast.h"
-#include "platform/system_metrics.h"
 #include "resources/command_ids.h"
 #include "resources/main_menu.h"
 #include "window_ink.h"
@@ -56,8 +56,16 @@ class DistributionWindow : public testing::Test {
   void SetUp() override { CreateAndShow(owner); }
 
   TNoksSubWin& Open(int levels, int x, int y, win::TSize metrics) {
-    auto* window = new TNoksSubWin(&owner, Cp932("10 段階評価モード（ 100 点満点）"), kUpper,
-                                   kCounts, x, y, metrics.cx, metrics.cy, levels, 1650.0, 1);
+    auto* window = new TNoksSubWin(&owner, Cp932("10 段階評価モード（ 100 点満点）"),
+                                   {.upperBound = kUpper,
+                                    .headcount = kCounts,
+                                    .levelCount = levels,
+                                    .rawTotalSum = 1650.0,
+                                    .classCount = 1,
+                                    .x = x,
+                                    .y = y,
+                                    .textWidth = metrics.cx,
+                                    .lineHeight = metrics.cy});
     CreateAndShow(*window);
     return *window;
   }

@@ -6,7 +6,7 @@
 #include <QtTest/QTest>
 
 #include "dialogs/distribution_window.h"
-#include "platform/encoding.h"
+#include "platform/host/encoding.h"
 #include "platform/qt/hwnd_cast.h"
 
 const win::TResponseTable TOwnerRecorder::responseTable{

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/frame_window.h"
+#include "platform/api/frame_window.h"
 
 class TOwnerRecorder : public win::TFrameWindow {
  public:

@@ -1,7 +1,7 @@
 #include "window_ink.h"
 
 #include "owner_recorder.h"
-#include "platform/dc.h"
+#include "platform/api/dc.h"
 #include "platform/qt/bitmap_data.h"
 
 win::TFont DistributionFont() { return win::TFont(Cp932("ＭＳ ゴシック"), 14); }

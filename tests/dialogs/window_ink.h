@@ -5,7 +5,7 @@
 #include <QImage>
 #include <string_view>
 
-#include "platform/gdi_objects.h"
+#include "platform/api/gdi_objects.h"
 
 // The font the distribution window draws with: "ＭＳ ゴシック", 14.
 win::TFont DistributionFont();

@@ -1,7 +1,9 @@
-# Fails when a source includes a header from a folder above its own.
+# Fails when a source includes a header from a folder above its own. The
+# layer is a platform that another program could use: it includes nothing of
+# the program's, neither its code nor its resources.
 set(rules
   "core|app/|view/|dialogs/|resources/|tools/|platform/qt/"
-  "platform|app/|view/|dialogs/|core/|tools/"
+  "platform|app/|view/|dialogs/|core/|resources/|tools/"
   "view|app/|dialogs/|platform/qt/"
   "dialogs|app/|view/|platform/qt/"
   "resources|app/|view/|dialogs/|core/|platform/qt/"

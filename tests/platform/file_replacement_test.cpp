@@ -1,6 +1,6 @@
 // Files replaced whole or not at all: killed saves, permission bits,
 // symbolic links, folders that cannot be written and devices.
-#include "platform/file_replacement.h"
+#include "platform/files/file_replacement.h"
 
 #include <gtest/gtest.h>
 #include <sched.h>

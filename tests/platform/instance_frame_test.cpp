@@ -1,4 +1,4 @@
-#include "platform/instance_frame.h"
+#include "platform/host/instance_frame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The reader every file read goes through: only regular files, never past
 // the cap of their kind, and nothing that blocks.
-#include "platform/regular_file_reader.h"
+#include "platform/ports/regular_file_reader.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

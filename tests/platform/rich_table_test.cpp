@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/clipboard_text.h"
-#include "platform/rich_table.h"
+#include "platform/host/cf_text.h"
+#include "platform/host/rich_table.h"
 #include "sheet_text.h"
 
 namespace {

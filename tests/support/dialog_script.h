@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/dialog.h"
+#include "platform/api/dialog.h"
 
 class TDialogScript : public QObject {
  public:

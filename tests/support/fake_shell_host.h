@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "platform/shell.h"
+#include "platform/api/shell.h"
 
 namespace win::test {
 

@@ -5,9 +5,9 @@
 #include <QCoreApplication>
 #include <QtTest/QTest>
 
-#include "platform/encoding.h"
+#include "platform/api/window.h"
+#include "platform/host/encoding.h"
 #include "platform/qt/hwnd_cast.h"
-#include "platform/window.h"
 
 std::string Cp932(const char* utf8) { return win::Utf8ToCp932(utf8); }
 

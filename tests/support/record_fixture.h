@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/noks_data.h"
-#include "platform/disk_file_writer.h"
-#include "platform/memory_clipboard.h"
+#include "platform/files/disk_file_writer.h"
+#include "platform/ports/memory_clipboard.h"
 #include "scripted_message_box.h"
 
 struct TRecordFixture {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/encoding.h"
+#include "platform/host/encoding.h"
 
 TScriptedMessageBox::~TScriptedMessageBox() {
   for (const TExpected& e : expected_) ADD_FAILURE() << "message box never shown: " << e.text;

@@ -6,7 +6,7 @@
 #include <deque>
 #include <string>
 
-#include "platform/message_box.h"
+#include "platform/ports/message_box.h"
 
 class TScriptedMessageBox : public win::TMessageBoxPort {
  public:

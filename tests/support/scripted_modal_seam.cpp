@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/encoding.h"
-#include "platform/windows_types.h"
+#include "platform/base/windows_types.h"
+#include "platform/host/encoding.h"
 
 namespace {
 

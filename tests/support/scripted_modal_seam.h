@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/modal.h"
+#include "platform/api/modal.h"
 
 class TScriptedModalSeam : public win::TModalSeam {
  public:

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "platform/encoding.h"
+#include "platform/host/encoding.h"
 
 std::string Sjis(std::string_view utf8) {
   auto bytes = win::Utf8ToCp932Exact(utf8);

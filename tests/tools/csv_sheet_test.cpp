@@ -1,5 +1,5 @@
 // CSV files turned into tab-separated sheets, and which files are read so.
-#include "csv_sheet.h"
+#include "tools/dazezed_sheet/csv_sheet.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 
 #include <sstream>
 
-#include "desktop_handover.h"
-#include "exit_codes.h"
-#include "platform/program_path.h"
+#include "platform/host/program_path.h"
 #include "scratch_folder.h"
+#include "tools/dazezed_sheet/desktop_handover.h"
+#include "tools/dazezed_sheet/exit_codes.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // lists every subcommand.
 #include <gtest/gtest.h>
 
-#include "desktop_options.h"
-#include "sheet_usage.h"
+#include "tools/dazezed_sheet/desktop_options.h"
+#include "tools/dazezed_sheet/sheet_usage.h"
 
 namespace {
 

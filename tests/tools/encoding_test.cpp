@@ -1,8 +1,8 @@
 // Host-boundary conversions and the companion's encoding detection.
 #include <gtest/gtest.h>
 
-#include "platform/encoding.h"
-#include "sheet_encoding.h"
+#include "platform/host/encoding.h"
+#include "tools/dazezed_sheet/sheet_encoding.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "case_names.h"
-#include "evaluate_command.h"
-#include "platform/encoding.h"
+#include "platform/host/encoding.h"
 #include "sheet_text.h"
+#include "tools/dazezed_sheet/evaluate_command.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Command line of `dazezed-sheet evaluate`: what is accepted and each refusal.
 #include <gtest/gtest.h>
 
-#include "evaluate_options.h"
+#include "tools/dazezed_sheet/evaluate_options.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/encoding.h"
-#include "platform/host_text_source.h"
-#include "sheet_clipboard.h"
-#include "sheet_encoding.h"
+#include "platform/host/encoding.h"
+#include "platform/host/host_text_source.h"
+#include "tools/dazezed_sheet/sheet_clipboard.h"
+#include "tools/dazezed_sheet/sheet_encoding.h"
 
 using namespace std::string_literals;
 

@@ -7,12 +7,12 @@
 
 #include <sstream>
 
-#include "evaluate_command.h"
-#include "exit_codes.h"
-#include "input_bytes.h"
 #include "scratch_folder.h"
 #include "sheet_text.h"
 #include "special_files.h"
+#include "tools/dazezed_sheet/evaluate_command.h"
+#include "tools/dazezed_sheet/exit_codes.h"
+#include "tools/dazezed_sheet/input_bytes.h"
 
 namespace {
 

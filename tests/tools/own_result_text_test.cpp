@@ -2,9 +2,9 @@
 // pasted back, and nothing else is.
 #include <gtest/gtest.h>
 
-#include "own_result_text.h"
-#include "platform/encoding.h"
+#include "platform/host/encoding.h"
 #include "sheet_text.h"
+#include "tools/dazezed_sheet/own_result_text.h"
 
 namespace {
 

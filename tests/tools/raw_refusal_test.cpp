@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "core/noks_data.h"
-#include "platform/digit_line_scan.h"
-#include "platform/encoding.h"
-#include "platform/host_text_source.h"
-#include "platform/memory_clipboard.h"
-#include "platform/memory_file_writer.h"
+#include "platform/host/encoding.h"
+#include "platform/host/host_text_source.h"
+#include "platform/ports/digit_line_scan.h"
+#include "platform/ports/memory_clipboard.h"
+#include "platform/ports/memory_file_writer.h"
 #include "scripted_message_box.h"
 
 using namespace std::string_literals;

@@ -9,18 +9,18 @@
 #include <memory>
 #include <sstream>
 
+#include "core/instance_requests.h"
 #include "core/noks_data.h"
-#include "evaluate_command.h"
-#include "exit_codes.h"
-#include "platform/clipboard.h"
-#include "platform/desktop_clipboard.h"
-#include "platform/encoding.h"
-#include "platform/instance_requests.h"
-#include "platform/memory_file_writer.h"
-#include "platform/single_instance.h"
+#include "platform/api/desktop_clipboard.h"
+#include "platform/api/single_instance.h"
+#include "platform/host/encoding.h"
+#include "platform/ports/clipboard.h"
+#include "platform/ports/memory_file_writer.h"
 #include "scratch_folder.h"
-#include "send_command.h"
-#include "stream_message_box.h"
+#include "tools/dazezed_sheet/evaluate_command.h"
+#include "tools/dazezed_sheet/exit_codes.h"
+#include "tools/dazezed_sheet/stream_message_box.h"
+#include "tools/dazezed_sheet_desktop/send_command.h"
 #include "zip_fixture.h"
 
 namespace {
@@ -52,8 +52,8 @@ class TStandInProgram {
  public:
   TStandInProgram() {
     win::TInstanceCallbacks callbacks;
-    callbacks.messages = {win::kReadClipboardAndReportRequest};
-    callbacks.payloadReplyMessages = {win::kReadClipboardAndReportRequest};
+    callbacks.messages = {kReadClipboardAndReportRequest};
+    callbacks.payloadReplyMessages = {kReadClipboardAndReportRequest};
     callbacks.handleRequest = [this](const win::TInstanceRequest& request) {
       return Answer(request);
     };
@@ -70,7 +70,7 @@ class TStandInProgram {
  private:
   win::TInstanceReply Answer(const win::TInstanceRequest& request) {
     ++requests_;
-    EXPECT_EQ(request.message, win::kReadClipboardAndReportRequest);
+    EXPECT_EQ(request.message, kReadClipboardAndReportRequest);
     EXPECT_EQ(request.payload, "");
     win::TQtClipboard clipboard;
     {
@@ -82,8 +82,8 @@ class TStandInProgram {
     win::TMemoryFileWriter files;
     auto data = std::make_unique<TNoksData>(clipboard, messages, files);
     data->ImportScoreSheet();
-    if (data->dataPresent) return {win::kSheetTaken, 0, ""};
-    return {win::kSheetRefused, data->importStatus, win::Cp932ToUtf8(ImportStatusMessage(*data))};
+    if (data->dataPresent) return {kSheetTaken, 0, ""};
+    return {kSheetRefused, data->importStatus, win::Cp932ToUtf8(ImportStatusMessage(*data))};
   }
 
   std::unique_ptr<win::TSingleInstance> claim_;

@@ -4,9 +4,9 @@
 
 #include <sstream>
 
-#include "exit_codes.h"
-#include "platform/instance_requests.h"
-#include "send_reply.h"
+#include "core/instance_requests.h"
+#include "tools/dazezed_sheet/exit_codes.h"
+#include "tools/dazezed_sheet/send_reply.h"
 
 namespace {
 
@@ -17,17 +17,16 @@ TEST(SendReply, ExitCodeAndFirstLineForEachAnswer) {
     int exitCode;
     const char* err;
   } cases[] = {
-      {"taken", win::TInstanceReply{win::kSheetTaken, 0, ""}, kExitOk, ""},
+      {"taken", win::TInstanceReply{kSheetTaken, 0, ""}, kExitOk, ""},
       {"refused",
-       win::TInstanceReply{win::kSheetRefused, 6,
-                           "　現在のデータは、このソフト自身が送ったものです。"},
+       win::TInstanceReply{kSheetRefused, 6, "　現在のデータは、このソフト自身が送ったものです。"},
        kExitImportRefused, "status 6: 　現在のデータは、このソフト自身が送ったものです。\n"},
-      {"refused empty", win::TInstanceReply{win::kSheetRefused, 1, "　クリップボードが空です。"},
+      {"refused empty", win::TInstanceReply{kSheetRefused, 1, "　クリップボードが空です。"},
        kExitImportRefused, "status 1: 　クリップボードが空です。\n"},
-      {"not read", win::TInstanceReply{win::kSheetNotRead, 0, ""}, kExitImportRefused,
+      {"not read", win::TInstanceReply{kSheetNotRead, 0, ""}, kExitImportRefused,
        "dazezed-sheet: the program did not read the sheet: the level boundaries changed by "
        "dragging were not saved (the save was cancelled or failed)\n"},
-      {"clipboard not read", win::TInstanceReply{win::kClipboardNotRead, 0, ""}, kExitImportRefused,
+      {"clipboard not read", win::TInstanceReply{kClipboardNotRead, 0, ""}, kExitImportRefused,
        "dazezed-sheet: the program could not read the clipboard: it could not be opened, or the "
        "program that holds it did not answer in time\n"},
       {"no answer", std::nullopt, kExitUsage,

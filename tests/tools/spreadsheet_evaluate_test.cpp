@@ -5,11 +5,11 @@
 
 #include <sstream>
 
-#include "evaluate_command.h"
-#include "exit_codes.h"
 #include "scratch_folder.h"
 #include "sheet_text.h"
-#include "spreadsheet_sheet.h"
+#include "tools/dazezed_sheet/evaluate_command.h"
+#include "tools/dazezed_sheet/exit_codes.h"
+#include "tools/spreadsheet_sheet/spreadsheet_sheet.h"
 #include "zip_fixture.h"
 
 namespace {

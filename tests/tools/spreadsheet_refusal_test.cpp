@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "case_names.h"
-#include "spreadsheet_limits.h"
-#include "spreadsheet_sheet.h"
+#include "tools/spreadsheet_sheet/spreadsheet_limits.h"
+#include "tools/spreadsheet_sheet/spreadsheet_sheet.h"
 #include "zip_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // .xlsx and .ods files read as sheets: each cell as General format shows
 // it, the used range or a given one, the chosen sheet, and every refusal.
-#include "spreadsheet_sheet.h"
+#include "tools/spreadsheet_sheet/spreadsheet_sheet.h"
 
 #include <gtest/gtest.h>
 

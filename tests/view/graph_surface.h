@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "platform/dc.h"
+#include "platform/api/dc.h"
 #include "platform/qt/bitmap_data.h"
 #include "record_fixture.h"
 #include "view/graph_painter.h"

@@ -97,7 +97,7 @@ QImage ToGifPalette(const QImage& image) {
   }
   std::vector<std::pair<int, QRgb>> byCount;
   for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-    byCount.push_back({it.value(), it.key()});
+    byCount.emplace_back(it.value(), it.key());
   std::sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) {
     return a.first != b.first ? a.first > b.first : a.second < b.second;
   });

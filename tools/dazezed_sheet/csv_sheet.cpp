@@ -1,4 +1,4 @@
-#include "csv_sheet.h"
+#include "tools/dazezed_sheet/csv_sheet.h"
 
 #include <csv.h>
 

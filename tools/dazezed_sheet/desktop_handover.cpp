@@ -1,4 +1,4 @@
-#include "desktop_handover.h"
+#include "tools/dazezed_sheet/desktop_handover.h"
 
 #include <unistd.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "exit_codes.h"
+#include "tools/dazezed_sheet/exit_codes.h"
 
 bool IsDesktopSubcommand(std::string_view subcommand) {
   return subcommand == "send" || subcommand == "result";

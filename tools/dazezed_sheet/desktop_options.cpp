@@ -1,7 +1,7 @@
-#include "desktop_options.h"
+#include "tools/dazezed_sheet/desktop_options.h"
 
-#include "evaluate_options.h"
-#include "sheet_choice_options.h"
+#include "tools/dazezed_sheet/evaluate_options.h"
+#include "tools/dazezed_sheet/sheet_choice_options.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "sheet_choice.h"
+#include "tools/spreadsheet_sheet/sheet_choice.h"
 
 struct TSendOptions {
   bool csv = false;     // read the input as CSV whatever its name

@@ -1,4 +1,4 @@
-#include "evaluate_command.h"
+#include "tools/dazezed_sheet/evaluate_command.h"
 
 #include <unistd.h>
 
@@ -7,14 +7,14 @@
 
 #include "core/level_scale.h"
 #include "core/noks_data.h"
-#include "evaluate_options.h"
-#include "platform/encoding.h"
-#include "platform/memory_file_writer.h"
-#include "platform/regular_file_reader.h"
-#include "refusal_line.h"
-#include "sheet_clipboard.h"
-#include "sheet_input.h"
-#include "stream_message_box.h"
+#include "platform/host/encoding.h"
+#include "platform/ports/memory_file_writer.h"
+#include "platform/ports/regular_file_reader.h"
+#include "tools/dazezed_sheet/evaluate_options.h"
+#include "tools/dazezed_sheet/refusal_line.h"
+#include "tools/dazezed_sheet/sheet_clipboard.h"
+#include "tools/dazezed_sheet/sheet_input.h"
+#include "tools/dazezed_sheet/stream_message_box.h"
 
 namespace {
 

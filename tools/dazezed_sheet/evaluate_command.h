@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "exit_codes.h"
+#include "tools/dazezed_sheet/exit_codes.h"
 
 // `in` is what the input "-" reads.
 int RunEvaluate(const std::vector<std::string>& args, std::istream& in, std::ostream& out,

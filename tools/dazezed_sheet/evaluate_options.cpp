@@ -1,10 +1,10 @@
-#include "evaluate_options.h"
+#include "tools/dazezed_sheet/evaluate_options.h"
 
 #include <charconv>
 #include <numeric>
 
 #include "core/level_scale.h"
-#include "sheet_choice_options.h"
+#include "tools/dazezed_sheet/sheet_choice_options.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "sheet_choice.h"
+#include "tools/spreadsheet_sheet/sheet_choice.h"
 
 struct TEvaluateOptions {
   int levels = 10;

@@ -1,4 +1,4 @@
-#include "input_bytes.h"
+#include "tools/dazezed_sheet/input_bytes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/regular_file_reader.h"
-#include "spreadsheet_sheet.h"
+#include "platform/ports/regular_file_reader.h"
+#include "tools/spreadsheet_sheet/spreadsheet_sheet.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "core/program_version.h"
-#include "desktop_handover.h"
-#include "evaluate_command.h"
-#include "platform/encoding.h"
-#include "platform/program_path.h"
-#include "sheet_usage.h"
+#include "platform/host/encoding.h"
+#include "platform/host/program_path.h"
+#include "tools/dazezed_sheet/desktop_handover.h"
+#include "tools/dazezed_sheet/evaluate_command.h"
+#include "tools/dazezed_sheet/sheet_usage.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

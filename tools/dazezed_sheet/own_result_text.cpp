@@ -1,11 +1,11 @@
-#include "own_result_text.h"
+#include "tools/dazezed_sheet/own_result_text.h"
 
 #include <memory>
 
 #include "core/noks_data.h"
-#include "platform/memory_clipboard.h"
-#include "platform/memory_file_writer.h"
-#include "platform/message_box.h"
+#include "platform/ports/memory_clipboard.h"
+#include "platform/ports/memory_file_writer.h"
+#include "platform/ports/message_box.h"
 
 bool IsOwnResultText(std::string cp932) {
   win::TMemoryClipboard clipboard(std::move(cp932));

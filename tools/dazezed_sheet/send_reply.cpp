@@ -1,8 +1,8 @@
-#include "send_reply.h"
+#include "tools/dazezed_sheet/send_reply.h"
 
-#include "exit_codes.h"
-#include "platform/instance_requests.h"
-#include "refusal_line.h"
+#include "core/instance_requests.h"
+#include "tools/dazezed_sheet/exit_codes.h"
+#include "tools/dazezed_sheet/refusal_line.h"
 
 int ReportSendReply(const std::optional<win::TInstanceReply>& reply, std::ostream& err) {
   if (!reply) {
@@ -10,16 +10,16 @@ int ReportSendReply(const std::optional<win::TInstanceReply>& reply, std::ostrea
     return kExitUsage;
   }
   switch (reply->wParam) {
-    case win::kSheetTaken:
+    case kSheetTaken:
       return kExitOk;
-    case win::kSheetRefused:
+    case kSheetRefused:
       err << RefusalLine(static_cast<int>(reply->result), reply->payload) << '\n';
       return kExitImportRefused;
-    case win::kSheetNotRead:
+    case kSheetNotRead:
       err << "dazezed-sheet: the program did not read the sheet: the level boundaries changed "
              "by dragging were not saved (the save was cancelled or failed)\n";
       return kExitImportRefused;
-    case win::kClipboardNotRead:
+    case kClipboardNotRead:
       err << "dazezed-sheet: the program could not read the clipboard: it could not be opened, "
              "or the program that holds it did not answer in time\n";
       return kExitImportRefused;

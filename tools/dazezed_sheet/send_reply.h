@@ -5,7 +5,7 @@
 #include <optional>
 #include <ostream>
 
-#include "platform/single_instance.h"
+#include "platform/api/single_instance.h"
 
 // nullopt: the program did not answer (it ended, or its answer was broken).
 int ReportSendReply(const std::optional<win::TInstanceReply>& reply, std::ostream& err);

@@ -1,4 +1,4 @@
-#include "sheet_choice_options.h"
+#include "tools/dazezed_sheet/sheet_choice_options.h"
 
 bool IsSheetChoiceOption(const std::string& name) { return name == "--sheet" || name == "--range"; }
 

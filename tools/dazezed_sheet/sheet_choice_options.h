@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "sheet_choice.h"
+#include "tools/spreadsheet_sheet/sheet_choice.h"
 
 bool IsSheetChoiceOption(const std::string& name);
 // Applies one of them with its value; returns the reason when it is refused.

@@ -1,7 +1,7 @@
-#include "sheet_clipboard.h"
+#include "tools/dazezed_sheet/sheet_clipboard.h"
 
-#include "platform/digit_line_scan.h"
-#include "platform/host_text_source.h"
+#include "platform/host/host_text_source.h"
+#include "platform/ports/digit_line_scan.h"
 
 // The input's CF_TEXT in parts. Its raw bytes answer whether it may hold a
 // digit line; its encoding is told only once a part is taken.

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/memory_clipboard.h"
-#include "sheet_encoding.h"
+#include "platform/ports/memory_clipboard.h"
+#include "tools/dazezed_sheet/sheet_encoding.h"
 
 class TSheetClipboard : public win::TMemoryClipboard {
  public:

@@ -1,6 +1,6 @@
-#include "sheet_encoding.h"
+#include "tools/dazezed_sheet/sheet_encoding.h"
 
-#include "platform/encoding.h"
+#include "platform/host/encoding.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "sheet_input.h"
+#include "tools/dazezed_sheet/sheet_input.h"
 
 #include <unistd.h>
 
 #include <iostream>
 
-#include "csv_sheet.h"
-#include "input_bytes.h"
-#include "spreadsheet_sheet.h"
+#include "tools/dazezed_sheet/csv_sheet.h"
+#include "tools/dazezed_sheet/input_bytes.h"
+#include "tools/spreadsheet_sheet/spreadsheet_sheet.h"
 
 namespace {
 

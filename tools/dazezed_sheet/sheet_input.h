@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "sheet_choice.h"
-#include "sheet_encoding.h"
+#include "tools/dazezed_sheet/sheet_encoding.h"
+#include "tools/spreadsheet_sheet/sheet_choice.h"
 
 struct TSheetInput {
   std::string bytes;  // the sheet in the encoding and with the line ends it came in

@@ -1,7 +1,7 @@
-#include "sheet_usage.h"
+#include "tools/dazezed_sheet/sheet_usage.h"
 
-#include "desktop_options.h"
-#include "evaluate_options.h"
+#include "tools/dazezed_sheet/desktop_options.h"
+#include "tools/dazezed_sheet/evaluate_options.h"
 
 namespace {
 

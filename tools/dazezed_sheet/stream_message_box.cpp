@@ -1,7 +1,7 @@
-#include "stream_message_box.h"
+#include "tools/dazezed_sheet/stream_message_box.h"
 
-#include "platform/encoding.h"
-#include "platform/windows_types.h"
+#include "platform/base/windows_types.h"
+#include "platform/host/encoding.h"
 
 int TStreamMessageBox::MessageBox(std::string_view text, std::string_view, unsigned) {
   out_ << win::Cp932ToUtf8(text) << '\n';

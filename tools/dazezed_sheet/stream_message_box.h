@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "platform/message_box.h"
+#include "platform/ports/message_box.h"
 
 class TStreamMessageBox : public win::TMessageBoxPort {
  public:

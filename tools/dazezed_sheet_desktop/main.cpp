@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "desktop_handover.h"
-#include "exit_codes.h"
-#include "platform/application.h"
-#include "platform/desktop_display.h"
-#include "platform/program_path.h"
-#include "result_command.h"
-#include "send_command.h"
-#include "sheet_usage.h"
+#include "platform/api/application.h"
+#include "platform/api/desktop_display.h"
+#include "platform/host/program_path.h"
+#include "tools/dazezed_sheet/desktop_handover.h"
+#include "tools/dazezed_sheet/exit_codes.h"
+#include "tools/dazezed_sheet/sheet_usage.h"
+#include "tools/dazezed_sheet_desktop/result_command.h"
+#include "tools/dazezed_sheet_desktop/send_command.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "program_start.h"
+#include "tools/dazezed_sheet_desktop/program_start.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/instance_frame.h"
-#include "platform/start_report.h"
+#include "core/instance_requests.h"
+#include "platform/host/instance_frame.h"
+#include "platform/host/start_report.h"
 
 extern char** environ;
 
@@ -29,7 +30,7 @@ constexpr int kReportDescriptor = 3;
 
 std::vector<std::string> EnvironmentWithReport() {
   std::vector<std::string> variables;
-  const std::string prefix = std::string(win::kStartReportVariable) + '=';
+  const std::string prefix = std::string(kStartReportVariable) + '=';
   for (char** variable = environ; *variable; ++variable) {
     if (std::string_view(*variable).starts_with(prefix)) continue;
     variables.emplace_back(*variable);
@@ -51,6 +52,7 @@ bool SpawnDetached(const std::string& programPath, int reportEnd, pid_t& pid) {
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
   std::vector<std::string> variables = EnvironmentWithReport();
   std::vector<char*> envp;
+  envp.reserve(variables.size() + 1);
   for (std::string& variable : variables) envp.push_back(variable.data());
   envp.push_back(nullptr);
   char* argv[] = {const_cast<char*>(programPath.c_str()), nullptr};
@@ -88,7 +90,7 @@ TReportRead ReadReport(int fd, std::string& buffer, std::chrono::milliseconds wa
 }
 
 std::optional<win::TInstanceReply> AsReply(const win::TInstanceFrame& frame) {
-  if (frame.kind != win::TFrameKind::kReply || frame.message != win::kReadClipboardAndReportRequest)
+  if (frame.kind != win::TFrameKind::kReply || frame.message != kReadClipboardAndReportRequest)
     return std::nullopt;
   return win::TInstanceReply{static_cast<win::WPARAM>(frame.wParam),
                              static_cast<win::LRESULT>(frame.lParam), frame.payload};

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/single_instance.h"
+#include "platform/api/single_instance.h"
 
 enum class TProgramStart {
   kReported,     // it reported its start-up import

@@ -1,15 +1,15 @@
-#include "result_command.h"
+#include "tools/dazezed_sheet_desktop/result_command.h"
 
 #include <optional>
 
-#include "desktop_options.h"
-#include "exit_codes.h"
-#include "own_result_text.h"
-#include "platform/clipboard.h"
-#include "platform/clipboard_text.h"
-#include "platform/desktop_clipboard.h"
-#include "platform/rich_table.h"
-#include "platform/windows_types.h"
+#include "platform/api/desktop_clipboard.h"
+#include "platform/base/windows_types.h"
+#include "platform/host/cf_text.h"
+#include "platform/host/rich_table.h"
+#include "platform/ports/clipboard.h"
+#include "tools/dazezed_sheet/desktop_options.h"
+#include "tools/dazezed_sheet/exit_codes.h"
+#include "tools/dazezed_sheet/own_result_text.h"
 
 namespace {
 

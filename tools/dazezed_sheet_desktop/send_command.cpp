@@ -1,24 +1,24 @@
-#include "send_command.h"
+#include "tools/dazezed_sheet_desktop/send_command.h"
 
 #include <filesystem>
 #include <optional>
 
-#include "desktop_options.h"
-#include "exit_codes.h"
-#include "platform/background_work.h"
-#include "platform/clipboard.h"
-#include "platform/desktop_clipboard.h"
-#include "platform/instance_requests.h"
-#include "platform/single_instance.h"
-#include "platform/windows_types.h"
-#include "program_start.h"
-#include "send_reply.h"
-#include "sheet_encoding.h"
-#include "sheet_input.h"
+#include "core/instance_requests.h"
+#include "platform/api/background_work.h"
+#include "platform/api/desktop_clipboard.h"
+#include "platform/api/single_instance.h"
+#include "platform/base/windows_types.h"
+#include "platform/ports/clipboard.h"
+#include "tools/dazezed_sheet/desktop_options.h"
+#include "tools/dazezed_sheet/exit_codes.h"
+#include "tools/dazezed_sheet/send_reply.h"
+#include "tools/dazezed_sheet/sheet_encoding.h"
+#include "tools/dazezed_sheet/sheet_input.h"
+#include "tools/dazezed_sheet_desktop/program_start.h"
 
 namespace {
 
-constexpr const char* kClassName = win::kProgramWindowClass;
+constexpr const char* kClassName = kProgramWindowClass;
 constexpr const char* kProgramName = "dazezed";
 // The socket answers as soon as the program runs, before a first start's
 // name dialog; its start-up report then waits for the teacher's answers to
@@ -41,7 +41,7 @@ bool PutOnClipboard(const TSheetInput& sheet) {
 }
 
 std::optional<win::TInstanceReply> AskToTake() {
-  return win::SendRequestToRunningInstance(kClassName, {win::kReadClipboardAndReportRequest});
+  return win::SendRequestToRunningInstance(kClassName, {kReadClipboardAndReportRequest});
 }
 
 // The program's start-up import is the sheet's import: its report is the

@@ -3,9 +3,9 @@
 #include <iostream>
 #include <string>
 
-#include "ods_template.h"
-#include "template_texts.h"
-#include "xlsx_template.h"
+#include "tools/sheet_templates/ods_template.h"
+#include "tools/sheet_templates/template_texts.h"
+#include "tools/sheet_templates/xlsx_template.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -1,11 +1,11 @@
-#include "ods_template.h"
+#include "tools/sheet_templates/ods_template.h"
 
 #include <zip.h>
 
 #include <cstdlib>
 #include <cstring>
 
-#include "ods_template_xml.h"
+#include "tools/sheet_templates/ods_template_xml.h"
 
 namespace {
 
@@ -18,6 +18,7 @@ constexpr zip_uint16_t kEntryDosDate = (2024 - 1980) << 9 | 4 << 5 | 1;
 bool AddEntry(zip_t* archive, const char* name, const std::string& bytes, bool stored) {
   void* copy = std::malloc(bytes.size());
   if (!copy) return false;
+  // NOLINTNEXTLINE(bugprone-not-null-terminated-result): bytes, not a C string
   std::memcpy(copy, bytes.data(), bytes.size());
   zip_source_t* source = zip_source_buffer(archive, copy, bytes.size(), 1);
   if (!source) {

@@ -1,11 +1,11 @@
-#include "ods_template_xml.h"
+#include "tools/sheet_templates/ods_template_xml.h"
 
 #include <cstdio>
 #include <map>
 #include <utility>
 
-#include "template_layout.h"
-#include "template_texts.h"
+#include "tools/sheet_templates/template_layout.h"
+#include "tools/sheet_templates/template_texts.h"
 
 namespace {
 
@@ -67,6 +67,7 @@ std::string CellXml(const TTemplateCell& cell) {
            "</text:p></table:table-cell>";
   }
   const std::string number = NumberText(cell.number);
+  // NOLINTNEXTLINE(modernize-raw-string-literal): reads as the XML around it
   return xml + " office:value-type=\"float\" office:value=\"" + number + "\"><text:p>" + number +
          "</text:p></table:table-cell>";
 }

@@ -1,4 +1,4 @@
-#include "template_layout.h"
+#include "tools/sheet_templates/template_layout.h"
 
 #include <array>
 #include <numeric>

@@ -1,9 +1,9 @@
-#include "xlsx_template.h"
+#include "tools/sheet_templates/xlsx_template.h"
 
 #include <xlsxwriter.h>
 
-#include "template_layout.h"
-#include "template_texts.h"
+#include "tools/sheet_templates/template_layout.h"
+#include "tools/sheet_templates/template_texts.h"
 
 namespace {
 

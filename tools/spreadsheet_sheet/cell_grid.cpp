@@ -1,9 +1,9 @@
-#include "cell_grid.h"
+#include "tools/spreadsheet_sheet/cell_grid.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "spreadsheet_limits.h"
+#include "tools/spreadsheet_sheet/spreadsheet_limits.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "general_number.h"
+#include "tools/spreadsheet_sheet/general_number.h"
 
 #include <charconv>
 #include <cmath>

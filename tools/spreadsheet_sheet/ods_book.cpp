@@ -1,14 +1,14 @@
-#include "ods_book.h"
+#include "tools/spreadsheet_sheet/ods_book.h"
 
 #include <algorithm>
 #include <charconv>
 #include <memory>
 #include <vector>
 
-#include "cell_grid.h"
-#include "ods_cell_value.h"
-#include "spreadsheet_limits.h"
-#include "xml_stream.h"
+#include "tools/spreadsheet_sheet/cell_grid.h"
+#include "tools/spreadsheet_sheet/ods_cell_value.h"
+#include "tools/spreadsheet_sheet/spreadsheet_limits.h"
+#include "tools/spreadsheet_sheet/xml_stream.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "sheet_choice.h"
-#include "zip_book.h"
+#include "tools/spreadsheet_sheet/sheet_choice.h"
+#include "tools/spreadsheet_sheet/zip_book.h"
 
 bool IsOdsBook(TZipBook& book);
 // Whether the manifest lists encryption data, as a password-protected file's

@@ -1,9 +1,9 @@
-#include "ods_cell_value.h"
+#include "tools/spreadsheet_sheet/ods_cell_value.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "general_number.h"
+#include "tools/spreadsheet_sheet/general_number.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "xml_stream.h"
+#include "tools/spreadsheet_sheet/xml_stream.h"
 
 inline constexpr const char* kOfficeUri = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
 inline constexpr const char* kTableUri = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";

@@ -1,4 +1,4 @@
-#include "sheet_choice.h"
+#include "tools/spreadsheet_sheet/sheet_choice.h"
 
 #include <algorithm>
 #include <charconv>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cell_grid.h"
+#include "tools/spreadsheet_sheet/cell_grid.h"
 
 struct TSheetChoice {
   // A sheet's name, or its number from 1 when no sheet has that name; the

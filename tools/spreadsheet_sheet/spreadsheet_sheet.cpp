@@ -1,13 +1,13 @@
-#include "spreadsheet_sheet.h"
+#include "tools/spreadsheet_sheet/spreadsheet_sheet.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <memory>
 
-#include "ods_book.h"
-#include "xlsx_book.h"
-#include "zip_book.h"
+#include "tools/spreadsheet_sheet/ods_book.h"
+#include "tools/spreadsheet_sheet/xlsx_book.h"
+#include "tools/spreadsheet_sheet/zip_book.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "sheet_choice.h"
+#include "tools/spreadsheet_sheet/sheet_choice.h"
 
 // Whether `bytes` are a zip archive or an OLE compound file (the container of
 // a password-protected .xlsx and of the older .xls), which the spreadsheet

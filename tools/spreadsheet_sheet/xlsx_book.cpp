@@ -1,16 +1,16 @@
-#include "xlsx_book.h"
+#include "tools/spreadsheet_sheet/xlsx_book.h"
 
 #include <map>
 #include <memory>
 #include <vector>
 
-#include "cell_grid.h"
-#include "general_number.h"
-#include "spreadsheet_limits.h"
-#include "xlsx_text.h"
-#include "xlsx_worksheet.h"
-#include "xml_stream.h"
-#include "xml_text.h"
+#include "tools/spreadsheet_sheet/cell_grid.h"
+#include "tools/spreadsheet_sheet/general_number.h"
+#include "tools/spreadsheet_sheet/spreadsheet_limits.h"
+#include "tools/spreadsheet_sheet/xlsx_text.h"
+#include "tools/spreadsheet_sheet/xlsx_worksheet.h"
+#include "tools/spreadsheet_sheet/xml_stream.h"
+#include "tools/spreadsheet_sheet/xml_text.h"
 
 namespace {
 
@@ -119,6 +119,7 @@ std::optional<std::string> XlsxSheetText(TZipBook& book, const TSheetChoice& cho
     return std::nullopt;
   }
   std::vector<std::string> names;
+  names.reserve(sheets.size());
   for (const TBookSheet& sheet : sheets) names.push_back(sheet.name);
   std::optional<std::size_t> chosen = ChosenSheet(names, choice.sheet, error);
   if (!chosen) return std::nullopt;

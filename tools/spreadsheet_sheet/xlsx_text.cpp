@@ -1,4 +1,4 @@
-#include "xlsx_text.h"
+#include "tools/spreadsheet_sheet/xlsx_text.h"
 
 #include <charconv>
 

@@ -1,13 +1,13 @@
-#include "xlsx_worksheet.h"
+#include "tools/spreadsheet_sheet/xlsx_worksheet.h"
 
 #include <charconv>
 #include <memory>
 
-#include "general_number.h"
-#include "spreadsheet_limits.h"
-#include "xlsx_text.h"
-#include "xml_stream.h"
-#include "xml_text.h"
+#include "tools/spreadsheet_sheet/general_number.h"
+#include "tools/spreadsheet_sheet/spreadsheet_limits.h"
+#include "tools/spreadsheet_sheet/xlsx_text.h"
+#include "tools/spreadsheet_sheet/xml_stream.h"
+#include "tools/spreadsheet_sheet/xml_text.h"
 
 namespace {
 

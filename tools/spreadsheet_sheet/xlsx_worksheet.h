@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "cell_grid.h"
-#include "zip_book.h"
+#include "tools/spreadsheet_sheet/cell_grid.h"
+#include "tools/spreadsheet_sheet/zip_book.h"
 
 struct TXlsxSheetContext {
   const std::string& name;                  // the sheet's name, for reasons

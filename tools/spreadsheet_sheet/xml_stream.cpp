@@ -1,4 +1,4 @@
-#include "xml_stream.h"
+#include "tools/spreadsheet_sheet/xml_stream.h"
 
 #include <libxml/parser.h>
 #include <libxml/xmlreader.h>
@@ -62,7 +62,7 @@ TXmlStream::~TXmlStream() {
   if (reader_) xmlFreeTextReader(reader_);
 }
 
-void TXmlStream::Fail(std::string why) {
+void TXmlStream::Fail(const std::string& why) {
   if (error_.empty()) error_ = entry_.Name() + " is broken: " + why;
 }
 

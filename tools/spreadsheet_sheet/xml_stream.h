@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "zip_book.h"
+#include "tools/spreadsheet_sheet/zip_book.h"
 
-struct _xmlTextReader;
+struct _xmlTextReader;  // NOLINT(bugprone-reserved-identifier): libxml2's name
 
 class TXmlStream {
  public:
@@ -42,7 +42,7 @@ class TXmlStream {
   std::optional<std::string> Attribute(const char* localName, const char* uri = nullptr) const;
 
  private:
-  void Fail(std::string why);
+  void Fail(const std::string& why);
 
   TZipEntryStream& entry_;
   _xmlTextReader* reader_ = nullptr;

@@ -1,4 +1,4 @@
-#include "xml_text.h"
+#include "tools/spreadsheet_sheet/xml_text.h"
 
 std::string ElementText(TXmlStream& xml) {
   std::string text;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "xml_stream.h"
+#include "tools/spreadsheet_sheet/xml_stream.h"
 
 // All text inside the current start element, which is left at its end.
 std::string ElementText(TXmlStream& xml);

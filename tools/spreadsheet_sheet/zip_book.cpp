@@ -1,8 +1,8 @@
-#include "zip_book.h"
+#include "tools/spreadsheet_sheet/zip_book.h"
 
 #include <zip.h>
 
-#include "spreadsheet_limits.h"
+#include "tools/spreadsheet_sheet/spreadsheet_limits.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "platform/clipboard_chain.h"
+#include "platform/api/clipboard_chain.h"
 
 #include <map>
 
-#include "platform/clipboard_viewer.h"
-#include "platform/messages.h"
+#include "platform/api/clipboard_viewer.h"
+#include "platform/api/messages.h"
 
 namespace win {
 namespace {

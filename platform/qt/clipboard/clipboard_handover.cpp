@@ -24,7 +24,7 @@
 #include "clipboard_watch.h"
 #include "keeper_lock.h"
 #include "keeper_start.h"
-#include "platform/desktop_clipboard.h"
+#include "platform/api/desktop_clipboard.h"
 
 namespace win {
 namespace {
@@ -43,7 +43,7 @@ std::string& KeeperPathSetting() {
 
 QString KeeperPath() {
   if (!KeeperPathSetting().empty()) return QString::fromStdString(KeeperPathSetting());
-  const QString beside = QCoreApplication::applicationDirPath() + '/' + kKeeperProgram;
+  QString beside = QCoreApplication::applicationDirPath() + '/' + kKeeperProgram;
   if (QFileInfo(beside).isExecutable()) return beside;
   return QStandardPaths::findExecutable(kKeeperProgram);
 }

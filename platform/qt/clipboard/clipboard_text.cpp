@@ -1,6 +1,6 @@
 #include "clipboard_text.h"
 
-#include "platform/clipboard_text.h"
+#include "platform/host/cf_text.h"
 
 namespace win {
 

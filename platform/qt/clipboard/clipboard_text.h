@@ -1,5 +1,5 @@
 // CF_TEXT to and from the QString the desktop's clipboard holds (the
-// conversion itself is platform/clipboard_text.h).
+// conversion itself is platform/host/cf_text.h).
 #pragma once
 
 #include <QString>

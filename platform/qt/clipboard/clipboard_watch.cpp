@@ -4,8 +4,8 @@
 #include <QGuiApplication>
 #include <vector>
 
-#include "platform/desktop_clipboard.h"
-#include "platform/rich_table.h"
+#include "platform/api/desktop_clipboard.h"
+#include "platform/host/rich_table.h"
 #include "x_clipboard_read.h"
 
 namespace win {

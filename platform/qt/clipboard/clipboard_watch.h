@@ -12,7 +12,7 @@
 #include <functional>
 #include <map>
 
-#include "platform/clipboard_viewer.h"
+#include "platform/api/clipboard_viewer.h"
 
 namespace win {
 

@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/rich_table.h"
+#include "platform/host/rich_table.h"
 
 namespace {
 
 // Larger texts go over INCR in pieces of this size, as Qt's own owner does.
-constexpr std::size_t kLargestProperty = 256 * 1024;
+constexpr std::size_t kLargestProperty = std::size_t{256} * 1024;
 
 struct TFree {
   void operator()(void* pointer) const { std::free(pointer); }

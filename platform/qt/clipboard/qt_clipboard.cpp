@@ -8,8 +8,8 @@
 
 #include "clipboard_text.h"
 #include "clipboard_watch.h"
-#include "platform/desktop_clipboard.h"
-#include "platform/host_text_source.h"
+#include "platform/api/desktop_clipboard.h"
+#include "platform/host/host_text_source.h"
 #include "x_clipboard_read.h"
 
 namespace win {

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/controls.h"
+#include "platform/api/controls.h"
 
 namespace win {
 

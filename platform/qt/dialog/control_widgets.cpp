@@ -12,7 +12,7 @@
 #include "dialog_line_edit.h"
 #include "dialog_list_box.h"
 #include "icon_resources.h"
-#include "platform/gdi_objects.h"
+#include "platform/api/gdi_objects.h"
 #include "platform/qt/bitmap_data.h"
 #include "platform/qt/modal/qt_text.h"
 

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "platform/dialog.h"
+#include "platform/api/dialog.h"
 
 namespace win {
 

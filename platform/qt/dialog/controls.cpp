@@ -1,4 +1,4 @@
-#include "platform/controls.h"
+#include "platform/api/controls.h"
 
 #include <QLineEdit>
 #include <algorithm>
@@ -7,8 +7,8 @@
 #include "cp932_limit_validator.h"
 #include "dialog_impl.h"
 #include "dialog_line_edit.h"
-#include "platform/dialog.h"
-#include "platform/encoding.h"
+#include "platform/api/dialog.h"
+#include "platform/host/encoding.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/qt/modal/qt_text.h"
 

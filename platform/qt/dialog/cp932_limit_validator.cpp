@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/encoding.h"
+#include "platform/host/encoding.h"
 
 namespace win {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/dialog.h"
+#include "platform/api/dialog.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -11,12 +11,12 @@
 #include "default_button.h"
 #include "dialog_impl.h"
 #include "dialog_keys.h"
-#include "platform/dc.h"
+#include "platform/api/dc.h"
+#include "platform/api/system_metrics.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/qt/modal/key_repeat_guard.h"
 #include "platform/qt/window/font_mapping.h"
 #include "platform/qt/window/window_impl.h"
-#include "platform/system_metrics.h"
 
 namespace win {
 namespace {

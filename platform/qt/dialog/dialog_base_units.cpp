@@ -2,8 +2,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/dc.h"
-#include "platform/dialog_units.h"
+#include "platform/api/dc.h"
+#include "platform/api/dialog_units.h"
 
 namespace win {
 namespace {

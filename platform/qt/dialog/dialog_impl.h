@@ -9,8 +9,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/controls.h"
-#include "platform/dialog.h"
+#include "platform/api/controls.h"
+#include "platform/api/dialog.h"
 
 namespace win {
 

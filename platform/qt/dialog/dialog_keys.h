@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "platform/dialog.h"
+#include "platform/api/dialog.h"
 
 namespace win {
 

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-#include "platform/windows_types.h"
+#include "platform/base/windows_types.h"
 
 namespace win {
 namespace {

@@ -1,7 +1,7 @@
 #include <map>
 #include <string>
 
-#include "platform/dialog.h"
+#include "platform/api/dialog.h"
 
 namespace win {
 namespace {

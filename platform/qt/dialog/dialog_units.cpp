@@ -1,4 +1,4 @@
-#include "platform/dialog_units.h"
+#include "platform/api/dialog_units.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 #include <QHash>
 #include <QString>
 
-#include "platform/controls.h"
+#include "platform/api/controls.h"
 
 namespace win {
 namespace {

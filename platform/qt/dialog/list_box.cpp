@@ -2,8 +2,8 @@
 
 #include "control_impl.h"
 #include "dialog_list_box.h"
-#include "platform/controls.h"
-#include "platform/encoding.h"
+#include "platform/api/controls.h"
+#include "platform/host/encoding.h"
 #include "platform/qt/modal/qt_text.h"
 
 namespace win {

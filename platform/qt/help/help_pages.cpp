@@ -5,8 +5,8 @@
 #include <QStringDecoder>
 
 #include "help_texts.h"
+#include "platform/ports/regular_file_reader.h"
 #include "platform/qt/modal/qt_text.h"
-#include "platform/regular_file_reader.h"
 
 namespace win {
 

@@ -4,7 +4,7 @@
 
 #include "help_host.h"
 #include "help_pages.h"
-#include "platform/help.h"
+#include "platform/api/help.h"
 #include "platform/qt/hwnd_cast.h"
 
 namespace win {

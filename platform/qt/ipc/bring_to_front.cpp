@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "platform/single_instance.h"
+#include "platform/api/single_instance.h"
 
 namespace win {
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "local_socket.h"
-#include "platform/instance_frame.h"
-#include "platform/single_instance.h"
+#include "platform/api/single_instance.h"
+#include "platform/host/instance_frame.h"
 #include "request_rules.h"
 
 namespace win {

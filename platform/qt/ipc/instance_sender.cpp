@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "local_socket.h"
-#include "platform/instance_frame.h"
-#include "platform/single_instance.h"
+#include "platform/api/single_instance.h"
+#include "platform/host/instance_frame.h"
 #include "private_folder.h"
 
 namespace win {

@@ -14,7 +14,7 @@
 
 #include "instance_connection.h"
 #include "local_socket.h"
-#include "platform/single_instance.h"
+#include "platform/api/single_instance.h"
 
 namespace win {
 

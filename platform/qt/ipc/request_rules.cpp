@@ -12,7 +12,7 @@ bool Contains(const std::vector<unsigned>& messages, unsigned message) {
 // A relative path would be read against the running program's own working
 // folder, not the sender's; a NUL would cut the path short.
 bool IsAcceptablePath(const std::string& path) {
-  return !path.empty() && path.size() <= kLevelFilePathCap && path.front() == '/' &&
+  return !path.empty() && path.size() <= kFramePayloadCap && path.front() == '/' &&
          path.find('\0') == std::string::npos;
 }
 

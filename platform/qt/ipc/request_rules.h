@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/instance_frame.h"
+#include "platform/host/instance_frame.h"
 
 namespace win {
 

@@ -1,4 +1,4 @@
-#include "platform/single_instance.h"
+#include "platform/api/single_instance.h"
 
 #include <unistd.h>
 

@@ -4,11 +4,11 @@
 #include <QWidget>
 
 #include "accelerator_registry.h"
-#include "platform/accelerators.h"
+#include "platform/api/accelerators.h"
+#include "platform/api/window.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/qt/window/virtual_keys.h"
 #include "platform/qt/window_host.h"
-#include "platform/window.h"
 
 namespace win {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <unordered_map>
 
+#include "platform/api/window.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/qt/window_host.h"
-#include "platform/window.h"
 
 namespace win {
 namespace {

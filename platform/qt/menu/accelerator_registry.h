@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "platform/accelerators.h"
+#include "platform/api/accelerators.h"
 
 namespace win {
 

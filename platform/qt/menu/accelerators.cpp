@@ -1,4 +1,4 @@
-#include "platform/accelerators.h"
+#include "platform/api/accelerators.h"
 
 #include <QMenu>
 #include <algorithm>
@@ -9,10 +9,10 @@
 #include "menu_item.h"
 #include "menu_lookup.h"
 #include "menu_messages.h"
-#include "platform/menu.h"
-#include "platform/messages.h"
+#include "platform/api/menu.h"
+#include "platform/api/messages.h"
+#include "platform/api/window.h"
 #include "platform/qt/window_host.h"
-#include "platform/window.h"
 
 namespace win {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/menu.h"
+#include "platform/api/menu.h"
 
 #include <QMenu>
 

@@ -6,7 +6,7 @@
 #include "menu_builder.h"
 #include "menu_event_filter.h"
 #include "menu_handle.h"
-#include "platform/frame_window.h"
+#include "platform/api/frame_window.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/qt/window_host.h"
 

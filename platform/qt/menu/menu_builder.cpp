@@ -3,7 +3,7 @@
 #include "menu_handle.h"
 #include "menu_item.h"
 #include "menu_messages.h"
-#include "platform/menu.h"
+#include "platform/api/menu.h"
 
 namespace win {
 

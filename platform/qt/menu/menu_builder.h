@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/resource_types.h"
+#include "platform/api/resource_types.h"
 
 namespace win {
 

@@ -9,7 +9,7 @@
 #include "accelerator_registry.h"
 #include "menu_bar.h"
 #include "menu_help_key.h"
-#include "platform/frame_window.h"
+#include "platform/api/frame_window.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/qt/window_host.h"
 

@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "platform/encoding.h"
+#include "platform/host/encoding.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/qt/window/font_mapping.h"
 #include "platform/qt/window_host.h"

@@ -3,8 +3,8 @@
 
 #include <QWidget>
 
-#include "platform/hwnd.h"
-#include "platform/menu.h"
+#include "platform/api/menu.h"
+#include "platform/base/hwnd.h"
 
 namespace win {
 

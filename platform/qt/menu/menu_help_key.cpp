@@ -3,8 +3,8 @@
 #include <QMenu>
 
 #include "menu_handle.h"
-#include "platform/messages.h"
-#include "platform/windows_types.h"
+#include "platform/api/messages.h"
+#include "platform/base/windows_types.h"
 
 namespace win {
 

@@ -1,7 +1,7 @@
 #include "menu_item.h"
 
-#include "platform/encoding.h"
-#include "platform/menu.h"
+#include "platform/api/menu.h"
+#include "platform/host/encoding.h"
 
 namespace win {
 namespace {

@@ -3,7 +3,7 @@
 #include <QMenu>
 
 #include "menu_item.h"
-#include "platform/menu.h"
+#include "platform/api/menu.h"
 
 namespace win {
 namespace {

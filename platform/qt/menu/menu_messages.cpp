@@ -4,8 +4,8 @@
 
 #include "menu_handle.h"
 #include "menu_item.h"
-#include "platform/menu.h"
-#include "platform/messages.h"
+#include "platform/api/menu.h"
+#include "platform/api/messages.h"
 
 namespace win {
 namespace {

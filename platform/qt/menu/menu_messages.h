@@ -5,7 +5,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "platform/hwnd.h"
+#include "platform/base/hwnd.h"
 
 namespace win {
 

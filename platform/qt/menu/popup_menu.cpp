@@ -3,8 +3,8 @@
 #include "menu_builder.h"
 #include "menu_handle.h"
 #include "menu_messages.h"
-#include "platform/menu.h"
-#include "platform/messages.h"
+#include "platform/api/menu.h"
+#include "platform/api/messages.h"
 
 namespace win {
 namespace {

@@ -1,8 +1,8 @@
 #include "box_font.h"
 
-#include "platform/dialog_units.h"
-#include "platform/encoding.h"
-#include "platform/gdi_objects.h"
+#include "platform/api/dialog_units.h"
+#include "platform/api/gdi_objects.h"
+#include "platform/host/encoding.h"
 #include "platform/qt/window/font_mapping.h"
 
 namespace win {

@@ -6,8 +6,8 @@
 
 #include "file_dialog_setup.h"
 #include "modal_texts.h"
-#include "platform/encoding.h"
-#include "platform/windows_types.h"
+#include "platform/base/windows_types.h"
+#include "platform/host/encoding.h"
 
 namespace win {
 namespace {

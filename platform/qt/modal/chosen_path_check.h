@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "platform/modal.h"
+#include "platform/api/modal.h"
 
 namespace win {
 

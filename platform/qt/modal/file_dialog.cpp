@@ -55,7 +55,7 @@ void TFileDialog::accept() {
   if (!AcceptChosenPath(request_, chosen, ModalSeam(), ToHwnd(this))) return;
   // The path is ours: Qt's accept would work out its own from the list.
   chosen_ = chosen;
-  QDialog::accept();
+  QDialog::accept();  // NOLINT(bugprone-parent-virtual-call): QFileDialog's would choose again
 }
 
 // Qt names the chosen filter by its shown text, without its patterns.

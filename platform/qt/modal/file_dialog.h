@@ -6,7 +6,7 @@
 
 #include <QFileDialog>
 
-#include "platform/modal.h"
+#include "platform/api/modal.h"
 
 namespace win {
 

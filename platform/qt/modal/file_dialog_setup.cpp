@@ -12,7 +12,8 @@ namespace {
 QStringList SplitPatterns(std::string_view patterns) {
   QStringList split;
   for (const QString& pattern :
-       QString::fromLatin1(patterns.data(), patterns.size()).split(';', Qt::SkipEmptyParts)) {
+       QString::fromLatin1(patterns.data(), static_cast<qsizetype>(patterns.size()))
+           .split(';', Qt::SkipEmptyParts)) {
     split << pattern.trimmed();
   }
   return split;
@@ -40,7 +41,9 @@ QString NameFilter(std::string_view descriptionCp932, std::string_view patterns)
 }
 
 QString SuffixOf(std::string_view defaultExtension) {
-  QString suffix = QString::fromLatin1(defaultExtension.data(), defaultExtension.size()).trimmed();
+  QString suffix =
+      QString::fromLatin1(defaultExtension.data(), static_cast<qsizetype>(defaultExtension.size()))
+          .trimmed();
   if (suffix.startsWith('*')) suffix.remove(0, 1);
   if (suffix.startsWith('.')) suffix.remove(0, 1);
   if (suffix.contains('*') || suffix.contains('?') || suffix.contains(';')) return {};

@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <string_view>
 
-#include "platform/modal.h"
+#include "platform/api/modal.h"
 
 namespace win {
 
@@ -27,11 +27,11 @@ struct TFileDialogSetup {
 
 TFileDialogSetup SetUpFileDialog(const TFileDialogRequest& request);
 
-// "ノクサファイル(*.nks)" with "*.nks" → "ノクサファイル(*.nks) (*.nks)"; the dialog
+// "Text(*.txt)" with "*.txt" → "Text(*.txt) (*.txt)"; the dialog
 // hides the last parentheses, which hold the patterns Qt filters by, so the
 // user sees the description as the program wrote it. "*.*" is every file.
 QString NameFilter(std::string_view descriptionCp932, std::string_view patterns);
-// "*.nks" → "nks"; empty when no fixed suffix is given or the extension is
+// "*.txt" → "txt"; empty when no fixed suffix is given or the extension is
 // a program's.
 QString SuffixOf(std::string_view defaultExtension);
 // True when every pattern is a Windows program's ("*.exe", "*.com", ...).

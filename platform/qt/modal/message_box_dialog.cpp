@@ -7,8 +7,8 @@
 
 #include "box_font.h"
 #include "modal_texts.h"
+#include "platform/base/windows_types.h"
 #include "platform/qt/window_host.h"
-#include "platform/windows_types.h"
 #include "qt_text.h"
 
 namespace win {
@@ -122,7 +122,7 @@ void TMessageBoxDialog::closeEvent(QCloseEvent* event) {
     return;
   }
   answer_ = escapeAnswer_;
-  QDialog::closeEvent(event);
+  QDialog::closeEvent(event);  // NOLINT(bugprone-parent-virtual-call): the answer is set here
 }
 
 }  // namespace win

@@ -1,7 +1,7 @@
 // What the modal seam's real dialogs ask of the windows.
 #pragma once
 
-#include "platform/hwnd.h"
+#include "platform/base/hwnd.h"
 
 namespace win {
 

@@ -2,8 +2,8 @@
 
 #include "key_repeat_guard.h"
 
-#include "platform/messages.h"
-#include "platform/window.h"
+#include "platform/api/messages.h"
+#include "platform/api/window.h"
 
 namespace win {
 

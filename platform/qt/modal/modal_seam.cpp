@@ -1,5 +1,5 @@
 // The seam in force, and the core's owner-less message box on it.
-#include "platform/modal_message_box.h"
+#include "platform/api/modal_message_box.h"
 #include "qt_modal_seam.h"
 
 namespace win {

@@ -3,9 +3,9 @@
 #include "file_dialog.h"
 #include "message_box_dialog.h"
 #include "modal_hook_calls.h"
+#include "platform/base/windows_types.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/qt/printer/printing_module_loader.h"
-#include "platform/windows_types.h"
 #include "printing_texts.h"
 
 namespace win {

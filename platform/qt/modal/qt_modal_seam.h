@@ -1,7 +1,7 @@
 // The modal seam on real Qt dialogs: the default seam of the program.
 #pragma once
 
-#include "platform/modal.h"
+#include "platform/api/modal.h"
 
 namespace win {
 

@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <QRect>
 
-#include "platform/geometry.h"
+#include "platform/base/geometry.h"
 
 namespace win {
 

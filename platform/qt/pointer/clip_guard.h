@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/geometry.h"
+#include "platform/base/geometry.h"
 #include "xcb_confinement.h"
 
 class QMouseEvent;

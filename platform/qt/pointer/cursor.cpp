@@ -1,5 +1,6 @@
-#include "platform/cursor.h"
+#include "platform/api/cursor.h"
 
+#include <QByteArray>
 #include <QCursor>
 #include <QPixmap>
 #include <QString>
@@ -9,7 +10,6 @@
 
 #include "platform/qt/hwnd_cast.h"
 #include "platform/qt/window_host.h"
-#include "resources/cursor_hotspots.h"
 
 namespace win {
 namespace {
@@ -25,25 +25,42 @@ QPixmap AtDeviceScale(QPixmap picture) {
   return larger;
 }
 
+struct TCursorResource {
+  QByteArray imageBytes;
+  TPoint hotSpot;
+};
+
+std::map<std::string, TCursorResource, std::less<>>& RegisteredCursors() {
+  static std::map<std::string, TCursorResource, std::less<>> cursors;
+  return cursors;
+}
+
 // Loaded once each: a drag sets a cursor on every mouse move.
 const QCursor& CursorFor(std::string_view name) {
   static const QCursor arrow(Qt::ArrowCursor);
   static std::map<std::string, QCursor, std::less<>> loaded;
-  const resources::TCursorResource* resource = resources::FindDragCursor(name);
-  if (!resource) return arrow;
+  const auto resource = RegisteredCursors().find(name);
+  if (resource == RegisteredCursors().end()) return arrow;
   if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
-  const QString path = QStringLiteral(":/cursors/") +
-                       QString::fromUtf8(resource->file.data(), resource->file.size());
-  const QPixmap picture = AtDeviceScale(QPixmap(path));
+  QPixmap picture;
+  picture.loadFromData(resource->second.imageBytes);
+  picture = AtDeviceScale(picture);
   if (picture.isNull()) return arrow;
   // Qt hands the hot spot to the X server as it is, in the picture's pixels.
   const int scale = DeviceScale();
-  return loaded
-      .emplace(std::string(name), QCursor(picture, resource->hotX * scale, resource->hotY * scale))
+  const TPoint hot = resource->second.hotSpot;
+  return loaded.emplace(std::string(name), QCursor(picture, hot.x * scale, hot.y * scale))
       .first->second;
 }
 
 }  // namespace
+
+void RegisterCursorResource(std::string_view name, std::span<const unsigned char> imageBytes,
+                            TPoint hotSpot) {
+  const QByteArray bytes(reinterpret_cast<const char*>(imageBytes.data()),
+                         static_cast<qsizetype>(imageBytes.size()));
+  RegisteredCursors().insert_or_assign(std::string(name), TCursorResource{bytes, hotSpot});
+}
 
 void SetCursor(HWND window, std::string_view resourceName) {
   if (!WindowFromHwnd(window)) return;

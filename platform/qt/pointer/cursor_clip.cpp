@@ -1,4 +1,4 @@
-#include "platform/cursor_clip.h"
+#include "platform/api/cursor_clip.h"
 
 #include "clip_guard.h"
 

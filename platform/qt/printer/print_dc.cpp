@@ -1,4 +1,4 @@
-#include "platform/print_dc.h"
+#include "platform/api/print_dc.h"
 
 #include "platform/qt/dc_device.h"
 

@@ -1,7 +1,7 @@
-#include "platform/print_dialog.h"
+#include "platform/api/print_dialog.h"
 
-#include "platform/modal.h"
-#include "platform/window.h"
+#include "platform/api/modal.h"
+#include "platform/api/window.h"
 
 namespace win {
 

@@ -5,7 +5,7 @@
 #include <QPrintDialog>
 #include <QWidget>
 
-#include "platform/print_dialog.h"
+#include "platform/api/print_dialog.h"
 
 namespace win {
 

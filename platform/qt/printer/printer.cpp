@@ -1,8 +1,8 @@
-#include "platform/printer.h"
+#include "platform/api/printer.h"
 
 #include <utility>
 
-#include "platform/encoding.h"
+#include "platform/host/encoding.h"
 #include "printing_module_loader.h"
 
 namespace win {

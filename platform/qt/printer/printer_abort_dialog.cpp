@@ -1,4 +1,4 @@
-#include "platform/printer_abort_dialog.h"
+#include "platform/api/printer_abort_dialog.h"
 
 #include "printing_format.h"
 #include "printing_texts.h"

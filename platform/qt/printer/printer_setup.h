@@ -7,7 +7,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "platform/print_dialog.h"
+#include "platform/api/print_dialog.h"
 
 namespace win {
 

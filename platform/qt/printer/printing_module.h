@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/geometry.h"
-#include "platform/print_dialog.h"
+#include "platform/api/print_dialog.h"
+#include "platform/base/geometry.h"
 
 class QImage;
 class QWidget;

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "platform/program_path.h"
+#include "platform/host/program_path.h"
 
 namespace win {
 namespace {

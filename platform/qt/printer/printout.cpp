@@ -1,4 +1,4 @@
-#include "platform/printout.h"
+#include "platform/api/printout.h"
 
 namespace win {
 

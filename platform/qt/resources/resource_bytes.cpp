@@ -1,4 +1,4 @@
-#include "platform/resource_bytes.h"
+#include "platform/api/resource_bytes.h"
 
 #include <QFile>
 #include <QString>

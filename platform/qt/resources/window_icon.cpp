@@ -1,4 +1,4 @@
-#include "platform/window_icon.h"
+#include "platform/api/window_icon.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
+#include "platform/api/window.h"
 #include "platform/qt/hwnd_cast.h"
-#include "platform/window.h"
 
 namespace win {
 

@@ -1,4 +1,4 @@
-#include "platform/window_picture.h"
+#include "platform/api/window_picture.h"
 
 #include <QPixmap>
 #include <QString>

@@ -52,9 +52,10 @@ std::optional<std::string> FirstExecArgument(std::string_view value) {
     const char c = exec[i];
     if (quoted && c == '"') return argument;
     if (!quoted && c == ' ') break;
-    if (quoted && c == '\\' && i + 1 < exec.size()) {
-      argument += exec[++i];
-    } else if (c == '%' && i + 1 < exec.size() && exec[i + 1] == '%') {
+    // A backslash inside quotes, or a doubled %, gives the next character.
+    const bool escaped = quoted && c == '\\' && i + 1 < exec.size();
+    const bool percent = c == '%' && i + 1 < exec.size() && exec[i + 1] == '%';
+    if (escaped || percent) {
       argument += exec[++i];
     } else {
       argument += c;

@@ -1,4 +1,4 @@
-#include "platform/file_association.h"
+#include "platform/api/file_association.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,15 +8,12 @@
 #include <QStandardPaths>
 
 #include "desktop_entry_exec.h"
-#include "platform/encoding.h"
-#include "platform/regular_file_reader.h"
+#include "platform/host/encoding.h"
+#include "platform/ports/regular_file_reader.h"
 
 namespace win {
 namespace {
 
-constexpr char kTypeComment[] = "ノクサデータ";
-constexpr char kProgramName[] = "ノクサ";
-constexpr char kIconName[] = "dazezed";
 constexpr char kExecKey[] = "Exec=";
 constexpr int kToolWaitMs = 30000;
 
@@ -39,24 +36,26 @@ bool Run(const QString& program, const QStringList& arguments) {
 
 QString DataHome() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
 
-QString OwnEntryPath() { return DataHome() + QStringLiteral("/applications/") + kOwnEntryName; }
+QString OwnEntryPath(const TFileAssociation& association) {
+  return DataHome() + QStringLiteral("/applications/") + QString::fromUtf8(association.ownEntry);
+}
 
-QByteArray MimePackage() {
+QByteArray MimePackage(const TFileAssociation& a) {
   return QByteArray(
              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
              "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
              "  <mime-type type=\"") +
-         kLevelFileMimeType + "\">\n    <comment>" + kTypeComment +
-         "</comment>\n    <icon name=\"" + kIconName +
-         "\"/>\n    <glob pattern=\"*.nks\"/>\n  </mime-type>\n</mime-info>\n";
+         a.mimeType + "\">\n    <comment>" + a.typeComment + "</comment>\n    <icon name=\"" +
+         a.iconName + "\"/>\n    <glob pattern=\"" + a.pattern +
+         "\"/>\n  </mime-type>\n</mime-info>\n";
 }
 
 // NoDisplay: the entry only opens level files, as the association does; it
 // is no menu item.
-QByteArray DesktopEntry(const std::string& quotedProgram) {
-  return QByteArray("[Desktop Entry]\nType=Application\nName=") + kProgramName + "\n" + kExecKey +
-         QByteArray::fromStdString(quotedProgram) + " %f\nIcon=" + kIconName +
-         "\nMimeType=" + kLevelFileMimeType + ";\nTerminal=false\nNoDisplay=true\n";
+QByteArray DesktopEntry(const TFileAssociation& a, const std::string& quotedProgram) {
+  return QByteArray("[Desktop Entry]\nType=Application\nName=") + a.programName + "\n" + kExecKey +
+         QByteArray::fromStdString(quotedProgram) + " %f\nIcon=" + a.iconName +
+         "\nMimeType=" + a.mimeType + ";\nTerminal=false\nNoDisplay=true\n";
 }
 
 // xdg-mime's own writer starts a new list with a blank line before the
@@ -72,10 +71,10 @@ void StartMimeAppsList() {
   }
 }
 
-bool MakeDefaultOpener(const char* entryName) {
+bool MakeDefaultOpener(const char* entryName, const char* mimeType) {
   StartMimeAppsList();
-  return Run(QStringLiteral("xdg-mime"),
-             {QStringLiteral("default"), entryName, kLevelFileMimeType});
+  return Run(QStringLiteral("xdg-mime"), {QStringLiteral("default"), QString::fromUtf8(entryName),
+                                          QString::fromUtf8(mimeType)});
 }
 
 // A desktop entry holds a few short lines; one that is no regular file, or
@@ -95,27 +94,33 @@ std::optional<std::string> ExecValue(const QString& entryPath) {
 
 }  // namespace
 
-bool RegisterFileAssociation(std::string_view programPath, std::string_view iconPng) {
+bool RegisterFileAssociation(const TFileAssociation& association, std::string_view programPath,
+                             std::string_view iconPng) {
   // A desktop entry is UTF-8 text; a path in another encoding cannot go in.
   if (!IsValidUtf8(programPath)) return false;
   const std::optional<std::string> program = QuoteExecArgument(programPath);
   const QString dataHome = DataHome();
   if (!program || dataHome.isEmpty()) return false;
   const QString mimeFolder = dataHome + QStringLiteral("/mime");
-  bool ok = WriteFile(mimeFolder + QStringLiteral("/packages/dazezed.xml"), MimePackage()) &&
+  const QString name = QString::fromUtf8(association.iconName);
+  bool ok = WriteFile(mimeFolder + QStringLiteral("/packages/") + name + QStringLiteral(".xml"),
+                      MimePackage(association)) &&
             Run(QStringLiteral("update-mime-database"), {mimeFolder});
-  ok = WriteFile(OwnEntryPath(), DesktopEntry(*program)) && ok;
+  ok = WriteFile(OwnEntryPath(association), DesktopEntry(association, *program)) && ok;
   if (!iconPng.empty())
-    ok = WriteFile(dataHome + QStringLiteral("/icons/hicolor/48x48/apps/dazezed.png"),
+    ok = WriteFile(dataHome + QStringLiteral("/icons/hicolor/48x48/apps/") + name +
+                       QStringLiteral(".png"),
                    QByteArray(iconPng.data(), static_cast<qsizetype>(iconPng.size()))) &&
          ok;
-  return MakeDefaultOpener(kOwnEntryName) && ok;
+  return MakeDefaultOpener(association.ownEntry, association.mimeType) && ok;
 }
 
-bool RegisterInstalledAssociation() { return MakeDefaultOpener(kInstalledLauncherName); }
+bool RegisterInstalledAssociation(const TFileAssociation& association) {
+  return MakeDefaultOpener(association.installedLauncher, association.mimeType);
+}
 
-bool FileAssociationIsStale() {
-  const std::optional<std::string> exec = ExecValue(OwnEntryPath());
+bool FileAssociationIsStale(const TFileAssociation& association) {
+  const std::optional<std::string> exec = ExecValue(OwnEntryPath(association));
   if (!exec) return false;
   const std::optional<std::string> program = FirstExecArgument(*exec);
   if (!program) return true;

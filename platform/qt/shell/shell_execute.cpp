@@ -1,7 +1,7 @@
 #include <QFileInfo>
 #include <QString>
 
-#include "platform/shell.h"
+#include "platform/api/shell.h"
 #include "shell_target.h"
 
 namespace win {

@@ -1,4 +1,4 @@
-#include "platform/shell.h"
+#include "platform/api/shell.h"
 #include "xdg_shell_host.h"
 
 namespace win {

@@ -2,7 +2,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "platform/shell.h"
+#include "platform/api/shell.h"
 
 namespace win {
 namespace {

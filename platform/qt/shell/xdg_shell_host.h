@@ -2,7 +2,7 @@
 // xdg-open for opening, and programs started straight, without a shell.
 #pragma once
 
-#include "platform/shell.h"
+#include "platform/api/shell.h"
 
 namespace win {
 

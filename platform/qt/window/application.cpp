@@ -1,13 +1,13 @@
-#include "platform/application.h"
+#include "platform/api/application.h"
 
 #include <QApplication>
 #include <vector>
 
 #include "japanese_locale.h"
-#include "platform/frame_window.h"
+#include "platform/api/frame_window.h"
+#include "platform/api/session_end.h"
 #include "platform/qt/modal/key_repeat_guard.h"
 #include "platform/qt/window_host.h"
-#include "platform/session_end.h"
 #include "qt_translations.h"
 
 namespace win {

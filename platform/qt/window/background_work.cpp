@@ -1,4 +1,4 @@
-#include "platform/background_work.h"
+#include "platform/api/background_work.h"
 
 #include <QEventLoop>
 #include <QMetaObject>

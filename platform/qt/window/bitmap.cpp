@@ -4,7 +4,7 @@
 #include <QString>
 #include <string>
 
-#include "platform/gdi_objects.h"
+#include "platform/api/gdi_objects.h"
 #include "platform/qt/bitmap_data.h"
 #include "platform/qt/window_host.h"
 

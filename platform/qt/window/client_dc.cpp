@@ -1,6 +1,6 @@
-#include "platform/dc.h"
+#include "platform/api/dc.h"
+#include "platform/api/window.h"
 #include "platform/qt/dc_device.h"
-#include "platform/window.h"
 #include "window_paint_dc.h"
 
 namespace win {

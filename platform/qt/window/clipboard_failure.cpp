@@ -1,7 +1,7 @@
-#include "platform/clipboard_failure.h"
+#include "platform/api/clipboard_failure.h"
 
-#include "platform/modal.h"
-#include "platform/windows_types.h"
+#include "platform/api/modal.h"
+#include "platform/base/windows_types.h"
 #include "window_texts.h"
 
 namespace win {

@@ -1,4 +1,4 @@
-#include "platform/dc.h"
+#include "platform/api/dc.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -11,7 +11,7 @@
 #include "device_pixel_draw.h"
 #include "line_clip.h"
 #include "line_raster.h"
-#include "platform/encoding.h"
+#include "platform/host/encoding.h"
 #include "platform/qt/dc_device.h"
 
 namespace win {

@@ -26,7 +26,7 @@ QPoint TDcState::ToDevice(int x, int y) const {
 namespace {
 
 std::int64_t ScaledCoordinate(int value, int windowOrigin, double scale, int viewportOrigin) {
-  const double limit = static_cast<double>(kRasterLimit / 2);
+  const double limit = static_cast<double>(kRasterLimit) / 2;
   const double scaled = std::clamp((double(value) - windowOrigin) * scale, -limit, limit);
   return std::llround(scaled) + viewportOrigin;
 }

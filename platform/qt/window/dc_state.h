@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "line_raster.h"
-#include "platform/gdi_objects.h"
-#include "platform/geometry.h"
+#include "platform/api/gdi_objects.h"
+#include "platform/base/geometry.h"
 
 namespace win {
 

@@ -1,4 +1,4 @@
-#include "platform/desktop_display.h"
+#include "platform/api/desktop_display.h"
 
 #include <xcb/xcb.h>
 

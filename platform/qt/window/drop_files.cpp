@@ -1,4 +1,4 @@
-#include "platform/drop_files.h"
+#include "platform/api/drop_files.h"
 
 #include "window_widget.h"
 

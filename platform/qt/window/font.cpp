@@ -1,4 +1,4 @@
-#include "platform/gdi_objects.h"
+#include "platform/api/gdi_objects.h"
 
 namespace win {
 

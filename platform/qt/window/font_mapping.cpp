@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/encoding.h"
+#include "platform/host/encoding.h"
 
 namespace win {
 namespace {

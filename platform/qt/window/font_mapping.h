@@ -5,7 +5,7 @@
 #include <QString>
 #include <string_view>
 
-#include "platform/gdi_objects.h"
+#include "platform/api/gdi_objects.h"
 
 namespace win {
 

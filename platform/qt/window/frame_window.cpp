@@ -1,6 +1,6 @@
-#include "platform/frame_window.h"
+#include "platform/api/frame_window.h"
 
-#include "platform/system_metrics.h"
+#include "platform/api/system_metrics.h"
 
 namespace win {
 

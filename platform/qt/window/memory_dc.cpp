@@ -1,4 +1,4 @@
-#include "platform/dc.h"
+#include "platform/api/dc.h"
 #include "platform/qt/bitmap_data.h"
 #include "platform/qt/dc_device.h"
 

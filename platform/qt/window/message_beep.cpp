@@ -1,4 +1,4 @@
-#include "platform/message_beep.h"
+#include "platform/api/message_beep.h"
 
 #include <QApplication>
 

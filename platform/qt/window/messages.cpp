@@ -1,8 +1,8 @@
-#include "platform/messages.h"
+#include "platform/api/messages.h"
 
 #include <QtCore/QCoreApplication>
 
-#include "platform/window.h"
+#include "platform/api/window.h"
 #include "window_events.h"
 #include "window_widget.h"
 

@@ -1,4 +1,4 @@
-#include "platform/pointer.h"
+#include "platform/api/pointer.h"
 
 #include <QCursor>
 

@@ -1,4 +1,4 @@
-#include "platform/response_table.h"
+#include "platform/api/response_table.h"
 
 namespace win {
 

@@ -1,9 +1,9 @@
-#include "platform/session_end.h"
+#include "platform/api/session_end.h"
 
 #include "session_ending.h"
 
 #include <fcntl.h>
-#include <signal.h>
+#include <signal.h>  // NOLINT(modernize-deprecated-headers): POSIX sigaction
 #include <unistd.h>
 
 #include <QApplication>
@@ -13,8 +13,8 @@
 #include <cerrno>
 #include <iterator>
 
-#include "platform/messages.h"
-#include "platform/window.h"
+#include "platform/api/messages.h"
+#include "platform/api/window.h"
 #include "window_widget.h"
 
 namespace win {

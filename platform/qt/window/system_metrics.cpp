@@ -1,11 +1,11 @@
-#include "platform/system_metrics.h"
+#include "platform/api/system_metrics.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "platform/application.h"
-#include "platform/frame_window.h"
-#include "platform/windows_types.h"
+#include "platform/api/application.h"
+#include "platform/api/frame_window.h"
+#include "platform/base/windows_types.h"
 #include "window_widget.h"
 
 namespace win {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "platform/windows_types.h"
+#include "platform/base/windows_types.h"
 
 namespace win {
 namespace {

@@ -1,16 +1,16 @@
-#include "platform/window.h"
+#include "platform/api/window.h"
 
 #include <QApplication>
 #include <algorithm>
 
 #include "owner_announcement.h"
-#include "platform/application.h"
-#include "platform/clipboard.h"
-#include "platform/clipboard_failure.h"
-#include "platform/encoding.h"
-#include "platform/frame_window.h"
+#include "platform/api/application.h"
+#include "platform/api/clipboard_failure.h"
+#include "platform/api/frame_window.h"
+#include "platform/api/system_metrics.h"
+#include "platform/host/encoding.h"
+#include "platform/ports/clipboard.h"
 #include "platform/qt/hwnd_cast.h"
-#include "platform/system_metrics.h"
 #include "window_impl.h"
 
 namespace win {

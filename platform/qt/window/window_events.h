@@ -3,7 +3,7 @@
 
 #include <QEvent>
 
-#include "platform/messages.h"
+#include "platform/api/messages.h"
 
 namespace win {
 

@@ -4,7 +4,7 @@
 #include <QtCore/QByteArray>
 #include <cmath>
 
-#include "platform/device_scale.h"
+#include "platform/host/device_scale.h"
 #include "window_widget.h"
 #include "x_resource_dpi.h"
 

@@ -3,7 +3,7 @@
 
 #include <QPointer>
 
-#include "platform/window.h"
+#include "platform/api/window.h"
 #include "window_widget.h"
 
 namespace win {

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QRegion>
 
-#include "platform/dc.h"
+#include "platform/api/dc.h"
 #include "platform/qt/dc_device.h"
 #include "window_widget.h"
 

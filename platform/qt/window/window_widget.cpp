@@ -13,12 +13,12 @@
 #include <unordered_set>
 
 #include "device_pixel_draw.h"
-#include "platform/drop_files.h"
-#include "platform/encoding.h"
+#include "platform/api/drop_files.h"
+#include "platform/api/system_metrics.h"
+#include "platform/api/window.h"
+#include "platform/host/encoding.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/qt/window_host.h"
-#include "platform/system_metrics.h"
-#include "platform/window.h"
 #include "virtual_keys.h"
 #include "window_events.h"
 #include "window_impl.h"

@@ -10,7 +10,7 @@
 #include <map>
 
 #include "pending_move.h"
-#include "platform/messages.h"
+#include "platform/api/messages.h"
 
 class QTimer;
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/device_scale.h"
+#include "platform/host/device_scale.h"
 
 namespace win {
 namespace {

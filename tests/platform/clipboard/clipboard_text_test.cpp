@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../../support/case_names.h"
-#include "platform/encoding.h"
+#include "platform/host/encoding.h"
 
 namespace {
 

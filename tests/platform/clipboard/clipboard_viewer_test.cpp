@@ -7,10 +7,10 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-#include "platform/clipboard_viewer.h"
-#include "platform/desktop_clipboard.h"
-#include "platform/encoding.h"
-#include "platform/windows_types.h"
+#include "platform/api/clipboard_viewer.h"
+#include "platform/api/desktop_clipboard.h"
+#include "platform/base/windows_types.h"
+#include "platform/host/encoding.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 
 #include "keeper_lock.h"
 #include "owner_pattern.h"
+#include "platform/host/rich_table.h"
 #include "platform/qt/ipc/private_folder.h"
-#include "platform/rich_table.h"
 #include "x_selection_transfer.h"
 
 namespace {

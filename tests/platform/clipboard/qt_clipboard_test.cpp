@@ -6,9 +6,9 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include "platform/desktop_clipboard.h"
-#include "platform/encoding.h"
-#include "platform/windows_types.h"
+#include "platform/api/desktop_clipboard.h"
+#include "platform/base/windows_types.h"
+#include "platform/host/encoding.h"
 
 namespace {
 

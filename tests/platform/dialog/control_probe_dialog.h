@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "dialog_script.h"
-#include "platform/controls.h"
-#include "platform/dialog.h"
-#include "platform/encoding.h"
+#include "platform/api/controls.h"
+#include "platform/api/dialog.h"
+#include "platform/host/encoding.h"
 #include "platform/qt/hwnd_cast.h"
 
 namespace control_probe {

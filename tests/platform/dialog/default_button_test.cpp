@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "dialog_script.h"
-#include "platform/dialog.h"
-#include "platform/encoding.h"
+#include "platform/api/dialog.h"
+#include "platform/api/response_table.h"
+#include "platform/host/encoding.h"
 #include "platform/qt/hwnd_cast.h"
-#include "platform/response_table.h"
 
 namespace {
 

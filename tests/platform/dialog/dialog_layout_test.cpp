@@ -4,9 +4,9 @@
 #include <QWidget>
 
 #include "dialog_script.h"
-#include "platform/dialog.h"
-#include "platform/dialog_units.h"
-#include "platform/encoding.h"
+#include "platform/api/dialog.h"
+#include "platform/api/dialog_units.h"
+#include "platform/host/encoding.h"
 #include "platform/qt/hwnd_cast.h"
 #include "resources/control_ids.h"
 #include "resources/small_dialog_templates.h"

@@ -15,14 +15,14 @@
 
 #include "case_names.h"
 #include "dialog_script.h"
-#include "platform/controls.h"
-#include "platform/dialog.h"
-#include "platform/encoding.h"
-#include "platform/frame_window.h"
-#include "platform/gdi_objects.h"
+#include "platform/api/controls.h"
+#include "platform/api/dialog.h"
+#include "platform/api/frame_window.h"
+#include "platform/api/gdi_objects.h"
+#include "platform/api/system_metrics.h"
+#include "platform/host/encoding.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/qt/window_host.h"
-#include "platform/system_metrics.h"
 
 namespace {
 

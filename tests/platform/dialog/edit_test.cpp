@@ -9,9 +9,9 @@
 
 #include "case_names.h"
 #include "dialog_script.h"
-#include "platform/controls.h"
-#include "platform/dialog.h"
-#include "platform/encoding.h"
+#include "platform/api/controls.h"
+#include "platform/api/dialog.h"
+#include "platform/host/encoding.h"
 #include "platform/qt/hwnd_cast.h"
 
 namespace {

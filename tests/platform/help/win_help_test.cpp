@@ -16,7 +16,7 @@
 #include <cstdlib>
 
 #include "help_folder.h"
-#include "platform/help.h"
+#include "platform/api/help.h"
 #include "platform/qt/help/help_host.h"
 #include "platform/qt/hwnd_cast.h"
 #include "special_files.h"

@@ -14,12 +14,12 @@
 #include <future>
 #include <vector>
 
-#include "platform/frame_window.h"
-#include "platform/instance_frame.h"
+#include "platform/api/frame_window.h"
+#include "platform/api/session_end.h"
+#include "platform/api/single_instance.h"
+#include "platform/host/instance_frame.h"
 #include "platform/qt/ipc/bring_to_front.h"
 #include "platform/qt/ipc/local_socket.h"
-#include "platform/session_end.h"
-#include "platform/single_instance.h"
 #include "runtime_folder.h"
 
 namespace win {

@@ -14,7 +14,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/single_instance.h"
+#include "platform/api/single_instance.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ win::TInstanceReply Answer(const win::TInstanceRequest& request, const QString& 
       return {0, static_cast<win::LRESULT>(request.payload.size()), request.payload};
     case kReport:
       return {request.wParam + 1, request.lParam,
-              std::string(std::min<std::size_t>(request.wParam, win::kLevelFilePathCap), 'r')};
+              std::string(std::min<std::size_t>(request.wParam, win::kFramePayloadCap), 'r')};
     default:
       return {0, static_cast<win::LRESULT>(request.wParam) * 1000 + request.lParam};
   }

@@ -8,8 +8,8 @@
 
 #include "case_names.h"
 #include "instance_process_fixture.h"
-#include "platform/instance_frame.h"
-#include "platform/single_instance.h"
+#include "platform/api/single_instance.h"
+#include "platform/host/instance_frame.h"
 
 namespace win {
 namespace {
@@ -48,7 +48,7 @@ TEST_P(InstancePathRequest, ReachesTheHandlerWholeAndItsReplyComesBack) {
 INSTANTIATE_TEST_SUITE_P(Paths, InstancePathRequest,
                          testing::Values(TPathCase{"Root", "/"},
                                          TPathCase{"Utf8", "/srv/学年/二学期 (改).nks"},
-                                         TPathCase{"AtTheCap", PathOfLength(kLevelFilePathCap)}),
+                                         TPathCase{"AtTheCap", PathOfLength(kFramePayloadCap)}),
                          case_names::ByName());
 
 TEST_F(InstanceProcessTest, ReplyCarriesItsPayloadAndBothFields) {
@@ -86,7 +86,7 @@ TEST_F(InstanceProcessTest, ReplyWithAnEmptyPayloadIsVersion2WhereTheProgramSays
 TEST_F(InstanceProcessTest, PayloadOverTheCapIsNotSent) {
   StartRunningInstance();
   EXPECT_EQ(
-      SendRequestToRunningInstance(kClass, {kEchoPath, 0, 0, PathOfLength(kLevelFilePathCap + 1)}),
+      SendRequestToRunningInstance(kClass, {kEchoPath, 0, 0, PathOfLength(kFramePayloadCap + 1)}),
       std::nullopt);
   EXPECT_EQ(SendToRunningInstance(kClass, kEcho, 1, 2), 1002);
 }
@@ -125,9 +125,9 @@ TEST_P(InstanceDropsPayload, UnansweredAndServesTheNextSender) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, InstanceDropsPayload,
     testing::Values(
-        TBadPayload{"PathOverTheCap", PathRequest(PathOfLength(kLevelFilePathCap + 1))},
+        TBadPayload{"PathOverTheCap", PathRequest(PathOfLength(kFramePayloadCap + 1))},
         TBadPayload{"LengthOverTheCapOnItsOwn",
-                    PathRequest(PathOfLength(kLevelFilePathCap + 1)).substr(0, kFrameLengthSize)},
+                    PathRequest(PathOfLength(kFramePayloadCap + 1)).substr(0, kFrameLengthSize)},
         TBadPayload{"Version1BodyOverItsCap", Version1OverItsCap()},
         TBadPayload{"NulInThePath", PathRequest(std::string("/a\0b.nks", 8))},
         TBadPayload{"NoPath", PathRequest("")},

@@ -9,8 +9,8 @@
 
 #include <cerrno>
 
-#include "platform/instance_frame.h"
-#include "platform/single_instance.h"
+#include "platform/api/single_instance.h"
+#include "platform/host/instance_frame.h"
 #include "runtime_folder.h"
 
 namespace win {

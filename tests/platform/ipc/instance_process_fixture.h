@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/single_instance.h"
+#include "platform/api/single_instance.h"
 #include "runtime_folder.h"
 
 namespace win::test {

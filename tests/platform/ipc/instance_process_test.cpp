@@ -14,8 +14,8 @@
 
 #include "case_names.h"
 #include "instance_process_fixture.h"
-#include "platform/instance_frame.h"
-#include "platform/single_instance.h"
+#include "platform/api/single_instance.h"
+#include "platform/host/instance_frame.h"
 #include "runtime_folder.h"
 
 namespace win {

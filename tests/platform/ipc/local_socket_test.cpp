@@ -13,7 +13,7 @@
 #include <QFile>
 #include <cerrno>
 
-#include "platform/single_instance.h"
+#include "platform/api/single_instance.h"
 #include "runtime_folder.h"
 
 namespace win {

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/single_instance.h"
+#include "platform/api/single_instance.h"
 #include "runtime_folder.h"
 
 namespace win {

@@ -3,9 +3,9 @@
 #include <QtTest/QTest>
 
 #include "menu_windows.h"
-#include "platform/accelerators.h"
+#include "platform/api/accelerators.h"
+#include "platform/api/window.h"
 #include "platform/qt/hwnd_cast.h"
-#include "platform/window.h"
 #include "resources/command_ids.h"
 #include "resources/main_menu.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "menu_windows.h"
-#include "platform/encoding.h"
-#include "platform/system_metrics.h"
+#include "platform/api/system_metrics.h"
+#include "platform/host/encoding.h"
 #include "resources/command_ids.h"
 
 namespace {

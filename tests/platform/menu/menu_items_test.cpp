@@ -3,7 +3,7 @@
 #include <QMenu>
 
 #include "menu_windows.h"
-#include "platform/encoding.h"
+#include "platform/host/encoding.h"
 #include "resources/command_ids.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QtTest/QTest>
 
-#include "platform/accelerators.h"
-#include "platform/encoding.h"
+#include "platform/api/accelerators.h"
+#include "platform/host/encoding.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/qt/menu/menu_handle.h"
 #include "platform/qt/menu/menu_lookup.h"

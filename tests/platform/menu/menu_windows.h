@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/frame_window.h"
-#include "platform/menu.h"
+#include "platform/api/frame_window.h"
+#include "platform/api/menu.h"
 
 class TMenuRecorder : public win::TFrameWindow {
  public:

@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/encoding.h"
-#include "platform/windows_types.h"
+#include "platform/base/windows_types.h"
+#include "platform/host/encoding.h"
 #include "support/scripted_modal_seam.h"
 
 namespace {

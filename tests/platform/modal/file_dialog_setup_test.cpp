@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/encoding.h"
+#include "platform/host/encoding.h"
 #include "support/case_names.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/encoding.h"
-#include "platform/windows_types.h"
+#include "platform/base/windows_types.h"
+#include "platform/host/encoding.h"
 #include "qt_modal_seam.h"
 #include "support/scripted_modal_seam.h"
 

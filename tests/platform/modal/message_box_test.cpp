@@ -15,11 +15,11 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/encoding.h"
-#include "platform/frame_window.h"
+#include "platform/api/frame_window.h"
+#include "platform/api/response_table.h"
+#include "platform/base/windows_types.h"
+#include "platform/host/encoding.h"
 #include "platform/qt/hwnd_cast.h"
-#include "platform/response_table.h"
-#include "platform/windows_types.h"
 #include "qt_modal_seam.h"
 #include "support/case_names.h"
 

@@ -8,9 +8,9 @@
 
 #include <functional>
 
-#include "platform/encoding.h"
-#include "platform/modal_message_box.h"
-#include "platform/windows_types.h"
+#include "platform/api/modal_message_box.h"
+#include "platform/base/windows_types.h"
+#include "platform/host/encoding.h"
 
 namespace {
 

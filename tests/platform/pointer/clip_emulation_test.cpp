@@ -6,9 +6,9 @@
 #include <QtTest/QTest>
 #include <vector>
 
-#include "platform/cursor_clip.h"
-#include "platform/frame_window.h"
-#include "platform/pointer.h"
+#include "platform/api/cursor_clip.h"
+#include "platform/api/frame_window.h"
+#include "platform/api/pointer.h"
 #include "platform/qt/hwnd_cast.h"
 
 namespace {

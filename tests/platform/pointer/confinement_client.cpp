@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/cursor_clip.h"
+#include "platform/api/cursor_clip.h"
 #include "platform/qt/pointer/clip_guard.h"
 #include "platform/qt/window_host.h"
 

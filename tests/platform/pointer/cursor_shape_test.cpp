@@ -5,8 +5,9 @@
 #include <QPixmap>
 #include <QtTest/QTest>
 
-#include "platform/cursor.h"
-#include "platform/frame_window.h"
+#include "app/drag_cursors.h"
+#include "platform/api/cursor.h"
+#include "platform/api/frame_window.h"
 #include "platform/qt/hwnd_cast.h"
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 class CursorShape : public testing::Test {
  protected:
   void SetUp() override {
+    RegisterDragCursors();
     ASSERT_TRUE(window_.Create());
     window_.Show(win::SW_SHOW);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Widget()));

@@ -4,7 +4,7 @@
 
 #include <QPrinterInfo>
 
-#include "platform/printer.h"
+#include "platform/api/printer.h"
 #include "platform/qt/printer/printer_setup.h"
 
 namespace win {

@@ -24,11 +24,11 @@
 #include <vector>
 
 #include "pdf_file.h"
-#include "platform/dc.h"
-#include "platform/encoding.h"
-#include "platform/print_dc.h"
-#include "platform/printer.h"
-#include "platform/printout.h"
+#include "platform/api/dc.h"
+#include "platform/api/print_dc.h"
+#include "platform/api/printer.h"
+#include "platform/api/printout.h"
+#include "platform/host/encoding.h"
 #include "platform/qt/dc_device.h"
 #include "platform/qt/modal/qt_modal_seam.h"
 #include "platform/qt/printer/print_dialog_qt.h"

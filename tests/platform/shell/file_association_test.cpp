@@ -1,6 +1,7 @@
 // The level-file association written into temporary XDG folders and read
 // back through xdg-mime.
-#include "platform/file_association.h"
+#include "platform/api/file_association.h"
+#include "app/level_file_association.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,7 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/shell.h"
+#include "platform/api/shell.h"
 #include "special_files.h"
 #include "xdg_home.h"
 
@@ -60,18 +61,19 @@ class FileAssociationTest : public testing::Test {
 };
 
 TEST_F(FileAssociationTest, LevelFilesGetTheTypeAndOpenWithTheProgram) {
-  ASSERT_TRUE(RegisterFileAssociation(Program("/tools/dazezed").toStdString(), icon_));
+  ASSERT_TRUE(RegisterFileAssociation(kLevelFileAssociation,
+                                      Program("/tools/dazezed").toStdString(), icon_));
   const QString levelFile = xdg_.Home() + "/term 1.nks";
   ASSERT_TRUE(test::WriteTextFile(levelFile, "10\r\n"));
   EXPECT_EQ(test::RunForLine("xdg-mime", {"query", "filetype", levelFile}),
             "application/x-dazezed-define");
   EXPECT_EQ(test::RunForLine("xdg-mime", {"query", "default", "application/x-dazezed-define"}),
-            kOwnEntryName);
-  EXPECT_EQ(FindExecutable(levelFile.toStdString()), kOwnEntryName);
+            kLevelFileAssociation.ownEntry);
+  EXPECT_EQ(FindExecutable(levelFile.toStdString()), kLevelFileAssociation.ownEntry);
 }
 
 TEST_F(FileAssociationTest, WritesTheTypeTheEntryAndTheIcon) {
-  ASSERT_TRUE(RegisterFileAssociation("/home/先生/my tools/dazezed", icon_));
+  ASSERT_TRUE(RegisterFileAssociation(kLevelFileAssociation, "/home/先生/my tools/dazezed", icon_));
   const QByteArray package = Contents(Data("mime/packages/dazezed.xml"));
   EXPECT_TRUE(package.contains("<mime-type type=\"application/x-dazezed-define\">"));
   EXPECT_TRUE(package.contains("<comment>ノクサデータ</comment>"));
@@ -89,23 +91,24 @@ TEST_F(FileAssociationTest, WritesTheTypeTheEntryAndTheIcon) {
 }
 
 TEST_F(FileAssociationTest, WritingAgainReplacesTheEntry) {
-  ASSERT_TRUE(RegisterFileAssociation("/old/dazezed", icon_));
-  ASSERT_TRUE(RegisterFileAssociation("/new/dazezed", ""));
+  ASSERT_TRUE(RegisterFileAssociation(kLevelFileAssociation, "/old/dazezed", icon_));
+  ASSERT_TRUE(RegisterFileAssociation(kLevelFileAssociation, "/new/dazezed", ""));
   const QByteArray entry = Contents(Data("applications/dazezed-uninstalled.desktop"));
   EXPECT_TRUE(entry.contains("\nExec=/new/dazezed %f\n"));
   EXPECT_FALSE(entry.contains("/old/"));
 }
 
 TEST_F(FileAssociationTest, FailuresAreReportedOnlyByTheResult) {
-  EXPECT_FALSE(RegisterFileAssociation("/opt/bad\npath", icon_));
-  EXPECT_FALSE(RegisterFileAssociation("/opt/\x90\xE6\x90\xB6/dazezed", icon_));  // CP932 bytes
+  EXPECT_FALSE(RegisterFileAssociation(kLevelFileAssociation, "/opt/bad\npath", icon_));
+  EXPECT_FALSE(RegisterFileAssociation(kLevelFileAssociation, "/opt/\x90\xE6\x90\xB6/dazezed",
+                                       icon_));  // CP932 bytes
   EXPECT_FALSE(QFile::exists(Data("applications/dazezed-uninstalled.desktop")));
 
   // A file where the data folder should be.
   const QString blocked = xdg_.Home() + "/not-a-folder";
   ASSERT_TRUE(test::WriteTextFile(blocked, "x"));
   qputenv("XDG_DATA_HOME", blocked.toLocal8Bit());
-  EXPECT_FALSE(RegisterFileAssociation("/opt/dazezed/dazezed", icon_));
+  EXPECT_FALSE(RegisterFileAssociation(kLevelFileAssociation, "/opt/dazezed/dazezed", icon_));
 }
 
 // A package's launcher for the MIME type in a system data folder of the
@@ -132,7 +135,7 @@ class InstalledLauncherTest : public FileAssociationTest {
 
 TEST_F(InstalledLauncherTest, InstalledProgramMakesTheLauncherTheOpenerAndWritesNoEntry) {
   ASSERT_EQ(VisibleEntries(DataFolders()), QStringList{"dazezed.desktop"});
-  ASSERT_TRUE(RegisterInstalledAssociation());
+  ASSERT_TRUE(RegisterInstalledAssociation(kLevelFileAssociation));
   EXPECT_EQ(test::RunForLine("xdg-mime", {"query", "default", "application/x-dazezed-define"}),
             "dazezed.desktop");
   EXPECT_FALSE(QFileInfo::exists(Data("applications")));
@@ -143,12 +146,12 @@ TEST_F(InstalledLauncherTest, InstalledProgramMakesTheLauncherTheOpenerAndWrites
 // it; a list the user has keeps what it holds.
 TEST_F(InstalledLauncherTest, TheFirstDefaultStartsTheListWithItsSection) {
   const QString list = xdg_.ConfigHome() + "/mimeapps.list";
-  ASSERT_TRUE(RegisterInstalledAssociation());
+  ASSERT_TRUE(RegisterInstalledAssociation(kLevelFileAssociation));
   EXPECT_EQ(Contents(list).toStdString(),
             "[Default Applications]\napplication/x-dazezed-define=dazezed.desktop\n");
 
   ASSERT_TRUE(test::WriteTextFile(list, "[Added Associations]\ntext/plain=editor.desktop\n"));
-  ASSERT_TRUE(RegisterInstalledAssociation());
+  ASSERT_TRUE(RegisterInstalledAssociation(kLevelFileAssociation));
   const QByteArray kept = Contents(list);
   EXPECT_TRUE(kept.startsWith("[Added Associations]\ntext/plain=editor.desktop\n"))
       << kept.toStdString();
@@ -156,12 +159,13 @@ TEST_F(InstalledLauncherTest, TheFirstDefaultStartsTheListWithItsSection) {
 }
 
 TEST_F(InstalledLauncherTest, ProgramFromItsFolderOpensLevelFilesButNeverShadowsTheLauncher) {
-  ASSERT_TRUE(RegisterFileAssociation(Program("/tools/dazezed").toStdString(), icon_));
+  ASSERT_TRUE(RegisterFileAssociation(kLevelFileAssociation,
+                                      Program("/tools/dazezed").toStdString(), icon_));
   EXPECT_FALSE(QFileInfo::exists(Data("applications/dazezed.desktop")));
   EXPECT_TRUE(QFileInfo::exists(Data("applications/dazezed-uninstalled.desktop")));
   EXPECT_EQ(VisibleEntries(DataFolders()), QStringList{"dazezed.desktop"});
   EXPECT_EQ(test::RunForLine("xdg-mime", {"query", "default", "application/x-dazezed-define"}),
-            kOwnEntryName);
+            kLevelFileAssociation.ownEntry);
 }
 
 struct TStaleCase {
@@ -180,9 +184,10 @@ TEST_P(StaleEntryTest, IsStaleExactlyWhenItsProgramIsGone) {
   const TStaleCase& c = GetParam();
   Program("/program folder/dazezed", c.executable);
   if (c.program) {
-    ASSERT_TRUE(RegisterFileAssociation((xdg_.Home() + c.program).toStdString(), ""));
+    ASSERT_TRUE(RegisterFileAssociation(kLevelFileAssociation,
+                                        (xdg_.Home() + c.program).toStdString(), ""));
   }
-  EXPECT_EQ(FileAssociationIsStale(), c.stale);
+  EXPECT_EQ(FileAssociationIsStale(kLevelFileAssociation), c.stale);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,7 +209,8 @@ TEST_F(FileAssociationTest, AnEntryThatIsNoRegularFileIsNone) {
     SCOPED_TRACE(kind);
     int socketFd = -1;
     ASSERT_TRUE(MakeSpecialFile(kind, entry, socketFd));
-    const int code = RunChecksInChildWithin(10, [] { EXPECT_FALSE(FileAssociationIsStale()); });
+    const int code = RunChecksInChildWithin(
+        10, [] { EXPECT_FALSE(FileAssociationIsStale(kLevelFileAssociation)); });
     EXPECT_EQ(code, 0) << "(a negative code is the signal that ended the child)";
     if (socketFd >= 0) close(socketFd);
     std::filesystem::remove(entry);

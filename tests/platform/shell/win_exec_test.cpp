@@ -7,8 +7,8 @@
 
 #include "environment_override.h"
 #include "fake_shell_host.h"
-#include "platform/shell.h"
-#include "platform/windows_types.h"
+#include "platform/api/shell.h"
+#include "platform/base/windows_types.h"
 #include "xdg_home.h"
 
 namespace win {

@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QFileSystemWatcher>
 
-#include "platform/shell.h"
-#include "platform/windows_types.h"
+#include "platform/api/shell.h"
+#include "platform/base/windows_types.h"
 #include "xdg_home.h"
 
 namespace win {

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QStyle>
 
-#include "platform/application.h"
-#include "platform/frame_window.h"
-#include "platform/messages.h"
+#include "platform/api/application.h"
+#include "platform/api/frame_window.h"
+#include "platform/api/messages.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/qt/modal/modal_hook_calls.h"
 #include "test_windows.h"

@@ -7,7 +7,7 @@
 #include <future>
 #include <thread>
 
-#include "platform/background_work.h"
+#include "platform/api/background_work.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "case_names.h"
-#include "platform/dc.h"
+#include "platform/api/dc.h"
 #include "platform/qt/bitmap_data.h"
 #include "platform/qt/window_host.h"
 #include "test_windows.h"

@@ -7,8 +7,9 @@
 #include <QImage>
 #include <QPixmap>
 
+#include "app/drag_cursors.h"
 #include "case_names.h"
-#include "platform/cursor.h"
+#include "platform/api/cursor.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/qt/window_host.h"
 #include "test_windows.h"
@@ -34,6 +35,7 @@ class DeviceScaleCursor : public testing::TestWithParam<TScaledCursorCase> {};
 
 TEST_P(DeviceScaleCursor, IsItsPictureInBlocksWithTheHotSpotInDevicePixels) {
   ASSERT_EQ(win::DeviceScale(), kScale);
+  RegisterDragCursors();
   TPaintRecorder window;
   CreateAndShow(window);
   win::SetCursor(window.GetHandle(), GetParam().name);

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "case_names.h"
-#include "platform/cursor_clip.h"
-#include "platform/dc.h"
-#include "platform/pointer.h"
+#include "platform/api/cursor_clip.h"
+#include "platform/api/dc.h"
+#include "platform/api/pointer.h"
+#include "platform/api/response_table.h"
 #include "platform/qt/bitmap_data.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/qt/window_host.h"
-#include "platform/response_table.h"
 #include "test_windows.h"
 
 namespace {

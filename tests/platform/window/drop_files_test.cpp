@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/drop_files.h"
-#include "platform/frame_window.h"
+#include "platform/api/drop_files.h"
+#include "platform/api/frame_window.h"
 #include "platform/qt/hwnd_cast.h"
 #include "test_windows.h"
 

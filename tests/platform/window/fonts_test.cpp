@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 
 #include "case_names.h"
-#include "platform/dc.h"
+#include "platform/api/dc.h"
 #include "platform/qt/bitmap_data.h"
 #include "platform/qt/window/font_mapping.h"
 #include "test_windows.h"

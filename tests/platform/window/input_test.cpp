@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/frame_window.h"
-#include "platform/pointer.h"
+#include "platform/api/frame_window.h"
+#include "platform/api/pointer.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/qt/window_host.h"
 #include "test_windows.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/frame_window.h"
-#include "platform/messages.h"
+#include "platform/api/frame_window.h"
+#include "platform/api/messages.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/qt/window_host.h"
 #include "test_windows.h"

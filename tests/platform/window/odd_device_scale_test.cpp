@@ -7,8 +7,8 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "platform/dc.h"
-#include "platform/gdi_objects.h"
+#include "platform/api/dc.h"
+#include "platform/api/gdi_objects.h"
 #include "platform/qt/bitmap_data.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/qt/window_host.h"

@@ -4,8 +4,8 @@
 #include <QEventLoop>
 #include <QWidget>
 
-#include "platform/dc.h"
-#include "platform/messages.h"
+#include "platform/api/dc.h"
+#include "platform/api/messages.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/qt/window_host.h"
 #include "test_windows.h"

@@ -2,8 +2,8 @@
 
 #include <signal.h>
 
-#include "platform/frame_window.h"
-#include "platform/session_end.h"
+#include "platform/api/frame_window.h"
+#include "platform/api/session_end.h"
 #include "qt_test_steps.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dc.h"
-#include "platform/frame_window.h"
+#include "platform/api/dc.h"
+#include "platform/api/frame_window.h"
 
 // A frame window that remembers its paints.
 class TPaintRecorder : public win::TFrameWindow {

@@ -5,11 +5,11 @@
 #include <QScreen>
 #include <vector>
 
-#include "platform/frame_window.h"
-#include "platform/messages.h"
+#include "platform/api/frame_window.h"
+#include "platform/api/messages.h"
+#include "platform/api/system_metrics.h"
 #include "platform/qt/hwnd_cast.h"
 #include "platform/qt/window_host.h"
-#include "platform/system_metrics.h"
 #include "test_windows.h"
 
 namespace {

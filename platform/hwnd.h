@@ -1,9 +1,0 @@
-// A window handle: opaque outside platform/qt, where it is the window's widget.
-#pragma once
-
-namespace win {
-
-struct HWND__;
-using HWND = HWND__*;
-
-}  // namespace win
