@@ -90,9 +90,13 @@ void BM_DragMove(benchmark::State& state) {
 
   win::TFrameWindow owner(nullptr, "owner");
   owner.Create();
-  TNoksSubWin subWin(&owner, DistributionCaption(data.levelCount, data.fullMark), data.upperBound,
-                     data.headcount, 700, 50, 240, 13, data.levelCount, data.rawTotalSum,
-                     data.classCount);
+  TDistributionStart start{data.upperBound, data.headcount, data.levelCount, data.rawTotalSum,
+                           data.classCount};
+  start.x = 700;
+  start.y = 50;
+  start.textWidth = 240;
+  start.lineHeight = 13;
+  TNoksSubWin subWin(&owner, DistributionCaption(data.levelCount, data.fullMark), start);
   subWin.Create();
   const TGraphGeometry geometry(kWindowWidth, data.fullMark);
   const TDrawnBoundaries drawn{boundaryX, data.levelCount, kClientBottom, true};
