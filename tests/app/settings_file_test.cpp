@@ -11,9 +11,9 @@
 #include "app/settings_store.h"
 #include "core_texts.h"
 #include "environment_override.h"
+#include "non_regular_files.h"
 #include "scratch_folder.h"
 #include "sheet_text.h"
-#include "special_files.h"
 
 namespace {
 
@@ -190,9 +190,9 @@ TEST(SettingsStore, MakesAMissingConfigHomeWithItsParents) {
 // child that a deadline ends, so that a read that blocks fails the test.
 TEST(SettingsStore, NoRegularFileIsReadAsNoSettingsFile) {
   TScratchFolder scratch;
-  TSpecialFiles special(scratch.Path(), ".INI");
-  ASSERT_EQ(special.All().size(), 4u);
-  for (const TSpecialFile& file : special.All()) {
+  TNonRegularFiles files(scratch.Path(), ".INI");
+  ASSERT_EQ(files.All().size(), 4u);
+  for (const TNonRegularFile& file : files.All()) {
     const int code = RunChecksInChildWithin(10, [&] { EXPECT_FALSE(ReadWholeFile(file.path)); });
     EXPECT_EQ(code, 0) << file.kind << " (a negative code is the signal that ended the child)";
   }
@@ -202,9 +202,9 @@ TEST(SettingsStore, NoRegularFileIsReadAsNoSettingsFile) {
 // settings file should be, nor through a link to one.
 TEST(SettingsStore, NothingIsWrittenOverAFileThatIsNotRegular) {
   TScratchFolder scratch;
-  TSpecialFiles special(scratch.Path(), ".INI");
-  ASSERT_EQ(special.All().size(), 4u);
-  for (const TSpecialFile& file : special.All()) {
+  TNonRegularFiles files(scratch.Path(), ".INI");
+  ASSERT_EQ(files.All().size(), 4u);
+  for (const TNonRegularFile& file : files.All()) {
     const int code = RunChecksInChildWithin(
         10, [&] { EXPECT_FALSE(ReplaceFileContents(file.path, "settings\r\n")); });
     EXPECT_EQ(code, 0) << file.kind << " (a negative code is the signal that ended the child)";

@@ -10,11 +10,11 @@
 
 #include "case_names.h"
 #include "core/noks_data.h"
+#include "non_regular_files.h"
 #include "platform/base/windows_types.h"
 #include "record_fixture.h"
 #include "scratch_folder.h"
 #include "sheet_text.h"
-#include "special_files.h"
 
 namespace {
 
@@ -132,9 +132,9 @@ TEST(LoadLevelFile, FileThatCannotBeOpened) {
 // deadline ends, so that a reader that blocks fails instead of hanging.
 TEST(LoadLevelFile, NoRegularFileCannotBeOpened) {
   TScratchFolder folder;
-  TSpecialFiles special(folder.Path(), ".nks");
-  ASSERT_EQ(special.All().size(), 4u);
-  for (const TSpecialFile& file : special.All()) {
+  TNonRegularFiles files(folder.Path(), ".nks");
+  ASSERT_EQ(files.All().size(), 4u);
+  for (const TNonRegularFile& file : files.All()) {
     const int code = RunChecksInChildWithin(10, [&] {
       TRecordFixture f(5);
       f.Import(ReadTestData("two_classes_sheet.cp932.txt"));

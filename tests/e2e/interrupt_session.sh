@@ -19,11 +19,6 @@ set +m
 put_away_first_help
 [[ -S "$socket" ]] || fail "the program does not listen on $socket"
 [[ ! -e "$work/prog/dazezed.INI" ]] || fail "a settings file before the end"
-kill -INT "$program_pid"
-status=0
-wait "$program_pid" || status=$?
-((status == 0)) || fail "SIGINT ended the program with status $status"
-[[ "$(head -n 1 "$work/prog/dazezed.INI" | iconv -f CP932 -t UTF-8 | tr -d '\r')" == 'ノクサ for Win32 Version 3.11a' ]] ||
-  fail "the settings file was not written"
+signal_ends_program INT
 [[ ! -e "$socket" ]] || fail "the socket was left behind"
 echo "interrupt session passed"

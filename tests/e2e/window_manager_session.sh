@@ -60,12 +60,7 @@ above "$sub_window" "$window" || fail "a click on the graph buried the distribut
 
 [[ -e "$work/prog/dazezed.html" && ! -e "$work/prog/dazezed.NET" ]] ||
   fail "the support page was not brought back at the start"
-kill -TERM "$program_pid"
-status=0
-wait "$program_pid" || status=$?
-((status == 0)) || fail "SIGTERM ended the program with status $status"
-[[ "$(head -n 1 "$work/prog/dazezed.INI" | iconv -f CP932 -t UTF-8 | tr -d '\r')" == 'ノクサ for Win32 Version 3.11a' ]] ||
-  fail "the settings file was not written"
+signal_ends_program TERM
 left=$(cd "$work/prog" && ls -A | tr '\n' ' ')
 [[ "$left" == 'dazezed dazezed-clipboard-keeper dazezed.HLP dazezed.INI dazezed.NET ' ]] ||
   fail "the program folder holds after SIGTERM: $left"

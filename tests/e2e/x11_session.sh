@@ -104,3 +104,14 @@ exit_program() {
   fi
   wait_for bash -c "! kill -0 $pid 2>/dev/null" || fail "the program did not end"
 }
+
+# Sends SIG$1 to the program and checks that it ended with status 0 and
+# wrote its settings file, as at a normal end.
+signal_ends_program() {
+  kill -"$1" "$program_pid"
+  local status=0
+  wait "$program_pid" || status=$?
+  ((status == 0)) || fail "SIG$1 ended the program with status $status"
+  [[ "$(head -n 1 "$work/prog/dazezed.INI" | iconv -f CP932 -t UTF-8 | tr -d '\r')" == 'ノクサ for Win32 Version 3.11a' ]] ||
+    fail "the settings file was not written"
+}

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "non_regular_files.h"
 #include "scratch_folder.h"
-#include "special_files.h"
 
 namespace {
 
@@ -15,9 +15,9 @@ using win::TFileReadStatus;
 
 TEST(RegularFileReader, RefusesWhatIsNoRegularFileWithoutBlocking) {
   TScratchFolder folder;
-  TSpecialFiles special(folder.Path(), "");
-  ASSERT_EQ(special.All().size(), 4u);
-  for (const TSpecialFile& file : special.All()) {
+  TNonRegularFiles files(folder.Path(), "");
+  ASSERT_EQ(files.All().size(), 4u);
+  for (const TNonRegularFile& file : files.All()) {
     const int status = RunInChildWithin(10, [&] {
       return static_cast<int>(win::ReadRegularFile(file.path, 1 << 20, false).status);
     });

@@ -7,9 +7,9 @@
 
 #include <sstream>
 
+#include "non_regular_files.h"
 #include "scratch_folder.h"
 #include "sheet_text.h"
-#include "special_files.h"
 #include "tools/dazezed_sheet/evaluate_command.h"
 #include "tools/dazezed_sheet/exit_codes.h"
 #include "tools/dazezed_sheet/input_bytes.h"
@@ -44,9 +44,9 @@ TEST(CompanionFiles, NoRegularFileIsRefusedByName) {
   TScratchFolder folder;
   ASSERT_TRUE(PutFile(folder / "sheet.txt", kSheetCp932));
   for (const char* use : {"sheet", "csv", "level"}) {
-    TSpecialFiles special(folder.Path(), std::string("_") + use);
-    ASSERT_EQ(special.All().size(), 4u);
-    for (const TSpecialFile& file : special.All()) {
+    TNonRegularFiles files(folder.Path(), std::string("_") + use);
+    ASSERT_EQ(files.All().size(), 4u);
+    for (const TNonRegularFile& file : files.All()) {
       const int code = RunChecksInChildWithin(10, [&] {
         const TRun run = Evaluate(ArgsFor(use, file.path, folder / "sheet.txt"));
         EXPECT_EQ(run.exitCode, kExitUsage);

@@ -18,13 +18,12 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
-#include <cstdlib>
-#include <memory>
 
 #include "clipboard_watch.h"
 #include "keeper_lock.h"
 #include "keeper_start.h"
 #include "platform/api/desktop_clipboard.h"
+#include "platform/qt/xcb_calls.h"
 
 namespace win {
 namespace {
@@ -63,16 +62,9 @@ unsigned long OwnerWindow() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
   if (!connection) return XCB_WINDOW_NONE;
-  auto free = [](void* pointer) { std::free(pointer); };
-  std::unique_ptr<xcb_intern_atom_reply_t, decltype(free)> atom(
-      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, 9, "CLIPBOARD"), nullptr),
-      free);
-  if (!atom) return XCB_WINDOW_NONE;
-  std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(free)> owner(
-      xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom),
-                                    nullptr),
-      free);
-  return owner ? owner->owner : xcb_window_t{XCB_WINDOW_NONE};
+  const xcb_atom_t clipboard = InternAtom(connection, "CLIPBOARD");
+  return clipboard == XCB_ATOM_NONE ? xcb_window_t{XCB_WINDOW_NONE}
+                                    : SelectionOwner(connection, clipboard);
 }
 
 // Waits, serving the display meanwhile, until the lock is ours; gives up

@@ -1,21 +1,17 @@
 #include "keeper_selection.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 #include "platform/host/rich_table.h"
+#include "platform/qt/xcb_calls.h"
 
 namespace {
 
 // Larger texts go over INCR in pieces of this size, as Qt's own owner does.
 constexpr std::size_t kLargestProperty = std::size_t{256} * 1024;
 
-struct TFree {
-  void operator()(void* pointer) const { std::free(pointer); }
-};
-template <typename T>
-using TReply = std::unique_ptr<T, TFree>;
+using win::TXcbReply;
 
 bool IsAscii(const std::string& text) {
   return std::all_of(text.begin(), text.end(),
@@ -51,10 +47,7 @@ TKeeperSelection::TKeeperSelection(xcb_connection_t* connection, int screen, std
 }
 
 xcb_atom_t TKeeperSelection::Atom(const char* name) const {
-  const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(
-      connection_, 0, static_cast<uint16_t>(std::char_traits<char>::length(name)), name);
-  TReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection_, cookie, nullptr));
-  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  return win::InternAtom(connection_, name);
 }
 
 // A real server time, from the display's news of a change to our own window;
@@ -63,7 +56,7 @@ xcb_timestamp_t TKeeperSelection::ServerTime() {
   xcb_change_property(connection_, XCB_PROP_MODE_APPEND, window_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING,
                       8, 0, nullptr);
   xcb_flush(connection_);
-  while (TReply<xcb_generic_event_t> event{xcb_wait_for_event(connection_)}) {
+  while (TXcbReply<xcb_generic_event_t> event{xcb_wait_for_event(connection_)}) {
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) continue;
     const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
     if (notice->window == window_) return notice->time;
@@ -74,11 +67,7 @@ xcb_timestamp_t TKeeperSelection::ServerTime() {
 bool TKeeperSelection::Take(xcb_window_t handingOver) {
   const xcb_timestamp_t now = ServerTime();
   if (now == 0) return false;
-  auto owner = [this] {
-    TReply<xcb_get_selection_owner_reply_t> reply(xcb_get_selection_owner_reply(
-        connection_, xcb_get_selection_owner(connection_, clipboard_), nullptr));
-    return reply ? reply->owner : xcb_window_t{XCB_WINDOW_NONE};
-  };
+  auto owner = [this] { return win::SelectionOwner(connection_, clipboard_); };
   // Someone took the clipboard after the hand-over began: theirs is newer.
   if (handingOver != XCB_WINDOW_NONE && owner() != handingOver) return false;
   xcb_set_selection_owner(connection_, window_, clipboard_, now);
@@ -88,7 +77,7 @@ bool TKeeperSelection::Take(xcb_window_t handingOver) {
 }
 
 void TKeeperSelection::Serve() {
-  while (TReply<xcb_generic_event_t> event{xcb_wait_for_event(connection_)}) {
+  while (TXcbReply<xcb_generic_event_t> event{xcb_wait_for_event(connection_)}) {
     if (!Dispatch(*event)) return;
   }
 }

@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QString>
 #include <array>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,13 +112,7 @@ bool XClipboardHasOwner() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
   if (!connection) return false;
-  const xcb_atom_t clipboard = InternAtom(connection, "CLIPBOARD");
-  const xcb_get_selection_owner_cookie_t cookie = xcb_get_selection_owner(connection, clipboard);
-  xcb_get_selection_owner_reply_t* reply =
-      xcb_get_selection_owner_reply(connection, cookie, nullptr);
-  const bool owned = reply && reply->owner != XCB_NONE;
-  std::free(reply);
-  return owned;
+  return SelectionOwner(connection, InternAtom(connection, "CLIPBOARD")) != XCB_WINDOW_NONE;
 }
 
 }  // namespace win

@@ -3,8 +3,6 @@
 #include <poll.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace win {
@@ -13,12 +11,6 @@ namespace {
 // The whole property in one reply, in 32-bit units as the request counts.
 constexpr std::uint32_t kWholeProperty = 0x1FFFFFFF;
 
-struct TFree {
-  void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using TXcbPtr = std::unique_ptr<T, TFree>;
-
 TSelectionData Ended(TSelectionData::TOutcome outcome) {
   TSelectionData data;
   data.outcome = outcome;
@@ -26,13 +18,6 @@ TSelectionData Ended(TSelectionData::TOutcome outcome) {
 }
 
 }  // namespace
-
-xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
-  const xcb_intern_atom_cookie_t cookie =
-      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-  TXcbPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookie, nullptr));
-  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 TSelectionTransfer::TSelectionTransfer(xcb_connection_t* connection, TSelectionLimits limits)
     : connection_(connection), silence_(limits.silence), end_(TClock::now() + limits.whole) {
@@ -94,7 +79,7 @@ xcb_generic_event_t* TSelectionTransfer::NextEvent(TClock::time_point deadline) 
 
 bool TSelectionTransfer::AwaitNotify(xcb_atom_t selection, bool& refused) {
   const TClock::time_point deadline = Deadline();
-  while (TXcbPtr<xcb_generic_event_t> event{NextEvent(deadline)}) {
+  while (TXcbReply<xcb_generic_event_t> event{NextEvent(deadline)}) {
     if ((event->response_type & 0x7F) != XCB_SELECTION_NOTIFY) continue;
     const auto* notify = reinterpret_cast<const xcb_selection_notify_event_t*>(event.get());
     if (notify->requestor != window_ || notify->selection != selection) continue;
@@ -109,7 +94,7 @@ bool TSelectionTransfer::AwaitNotify(xcb_atom_t selection, bool& refused) {
 bool TSelectionTransfer::TakeProperty(TSelectionData& data, bool& empty) {
   const xcb_get_property_cookie_t cookie = xcb_get_property(
       connection_, 1, window_, property_, XCB_GET_PROPERTY_TYPE_ANY, 0, kWholeProperty);
-  TXcbPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection_, cookie, nullptr));
+  TXcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection_, cookie, nullptr));
   if (!reply) return false;
   const int length = xcb_get_property_value_length(reply.get());
   data.type = reply->type;
@@ -127,7 +112,7 @@ TSelectionData TSelectionTransfer::ReadIncrementally() {
   TSelectionData data = Ended(TOutcome::kData);
   xcb_atom_t type = XCB_ATOM_NONE;
   TClock::time_point deadline = Deadline();
-  while (TXcbPtr<xcb_generic_event_t> event{NextEvent(deadline)}) {
+  while (TXcbReply<xcb_generic_event_t> event{NextEvent(deadline)}) {
     if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) continue;
     const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
     if (change->window != window_ || change->atom != property_ ||

@@ -12,6 +12,8 @@
 #include <chrono>
 #include <string>
 
+#include "platform/qt/xcb_calls.h"
+
 namespace win {
 
 struct TSelectionLimits {
@@ -60,8 +62,5 @@ class TSelectionTransfer {
   xcb_atom_t property_ = XCB_ATOM_NONE;
   xcb_atom_t incr_ = XCB_ATOM_NONE;
 };
-
-// The atom of `name`, made if needed; XCB_ATOM_NONE when the display fails.
-xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name);
 
 }  // namespace win

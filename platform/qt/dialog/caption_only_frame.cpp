@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
+
+#include "platform/qt/xcb_calls.h"
 
 namespace win {
 namespace {
@@ -18,22 +18,13 @@ constexpr std::uint32_t kFunctionMove = 1u << 2;
 constexpr std::uint32_t kDecorationBorder = 1u << 1;
 constexpr std::uint32_t kDecorationTitle = 1u << 3;
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-  const xcb_intern_atom_cookie_t cookie =
-      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  std::free(reply);
-  return atom;
-}
-
 }  // namespace
 
 void AskForCaptionOnlyFrame(QWidget& window) {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   if (!x11 || !x11->connection()) return;
   xcb_connection_t* connection = x11->connection();
-  const xcb_atom_t hints = Atom(connection, "_MOTIF_WM_HINTS");
+  const xcb_atom_t hints = InternAtom(connection, "_MOTIF_WM_HINTS");
   if (hints == XCB_ATOM_NONE) return;
   // flags, functions, decorations, input mode, status
   const std::uint32_t value[5] = {kFunctionsGiven | kDecorationsGiven, kFunctionMove,

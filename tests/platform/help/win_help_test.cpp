@@ -16,10 +16,10 @@
 #include <cstdlib>
 
 #include "help_folder.h"
+#include "non_regular_files.h"
 #include "platform/api/help.h"
 #include "platform/qt/help/help_host.h"
 #include "platform/qt/hwnd_cast.h"
-#include "special_files.h"
 #include "url_catcher.h"
 
 namespace win::test {
@@ -115,7 +115,7 @@ TEST_F(WinHelpTest, FilesThatAreNotRegularFilesAreLeftOut) {
       const std::string path = (help_.Folder() + "/" + use.file).toStdString();
       ASSERT_EQ(std::remove(path.c_str()), 0);
       int socketFd = -1;
-      ASSERT_TRUE(MakeSpecialFile(kind, path, socketFd));
+      ASSERT_TRUE(MakeNonRegularFile(kind, path, socketFd));
       {
         TFifoRescue rescue(path, 10);
         ASSERT_TRUE(Open(HELP_CONTEXT, use.context));

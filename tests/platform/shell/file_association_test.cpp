@@ -13,8 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "non_regular_files.h"
 #include "platform/api/shell.h"
-#include "special_files.h"
 #include "xdg_home.h"
 
 namespace win {
@@ -208,7 +208,7 @@ TEST_F(FileAssociationTest, AnEntryThatIsNoRegularFileIsNone) {
   for (const char* kind : {"fifo", "folder", "device", "socket"}) {
     SCOPED_TRACE(kind);
     int socketFd = -1;
-    ASSERT_TRUE(MakeSpecialFile(kind, entry, socketFd));
+    ASSERT_TRUE(MakeNonRegularFile(kind, entry, socketFd));
     const int code = RunChecksInChildWithin(
         10, [] { EXPECT_FALSE(FileAssociationIsStale(kLevelFileAssociation)); });
     EXPECT_EQ(code, 0) << "(a negative code is the signal that ended the child)";

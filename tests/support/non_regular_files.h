@@ -8,30 +8,30 @@
 #include <string>
 #include <vector>
 
-struct TSpecialFile {
+struct TNonRegularFile {
   std::string kind;  // "fifo", "folder", "device", "socket"
   std::string path;
 };
 
-class TSpecialFiles {
+class TNonRegularFiles {
  public:
   // Makes the four under `folder` (with its trailing '/'), each named
   // `kind` + `suffix`.
-  TSpecialFiles(const std::string& folder, const std::string& suffix);
-  ~TSpecialFiles();
-  TSpecialFiles(const TSpecialFiles&) = delete;
-  TSpecialFiles& operator=(const TSpecialFiles&) = delete;
+  TNonRegularFiles(const std::string& folder, const std::string& suffix);
+  ~TNonRegularFiles();
+  TNonRegularFiles(const TNonRegularFiles&) = delete;
+  TNonRegularFiles& operator=(const TNonRegularFiles&) = delete;
 
-  const std::vector<TSpecialFile>& All() const { return files_; }
+  const std::vector<TNonRegularFile>& All() const { return files_; }
 
  private:
-  std::vector<TSpecialFile> files_;
+  std::vector<TNonRegularFile> files_;
   int socket_ = -1;
 };
 
 // Makes one of the four kinds at `path`; false when it could not be made.
 // A socket stays bound as long as `socketFd` is open.
-bool MakeSpecialFile(const std::string& kind, const std::string& path, int& socketFd);
+bool MakeNonRegularFile(const std::string& kind, const std::string& path, int& socketFd);
 
 // Runs `step` in a forked child that SIGALRM ends after `seconds`, so that a
 // step blocked on a FIFO or eating /dev/zero fails instead of hanging the

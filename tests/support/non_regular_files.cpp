@@ -1,4 +1,4 @@
-#include "special_files.h"
+#include "non_regular_files.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@
 
 #include "child_process.h"
 
-bool MakeSpecialFile(const std::string& kind, const std::string& path, int& socketFd) {
+bool MakeNonRegularFile(const std::string& kind, const std::string& path, int& socketFd) {
   if (kind == "fifo") return mkfifo(path.c_str(), 0600) == 0;
   if (kind == "folder") return mkdir(path.c_str(), 0700) == 0;
   if (kind == "device") return symlink("/dev/zero", path.c_str()) == 0;
@@ -30,14 +30,14 @@ bool MakeSpecialFile(const std::string& kind, const std::string& path, int& sock
          listen(socketFd, 1) == 0;
 }
 
-TSpecialFiles::TSpecialFiles(const std::string& folder, const std::string& suffix) {
+TNonRegularFiles::TNonRegularFiles(const std::string& folder, const std::string& suffix) {
   for (const char* kind : {"fifo", "folder", "device", "socket"}) {
-    TSpecialFile file{kind, folder + kind + suffix};
-    if (MakeSpecialFile(file.kind, file.path, socket_)) files_.push_back(file);
+    TNonRegularFile file{kind, folder + kind + suffix};
+    if (MakeNonRegularFile(file.kind, file.path, socket_)) files_.push_back(file);
   }
 }
 
-TSpecialFiles::~TSpecialFiles() {
+TNonRegularFiles::~TNonRegularFiles() {
   if (socket_ >= 0) close(socket_);
 }
 

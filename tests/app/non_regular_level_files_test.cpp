@@ -10,11 +10,11 @@
 
 #include <string>
 
+#include "non_regular_files.h"
 #include "platform/api/drop_files.h"
 #include "resources/command_ids.h"
 #include "running_program_fixture.h"
 #include "sheet_text.h"
-#include "special_files.h"
 
 namespace {
 
@@ -22,11 +22,11 @@ constexpr char kCannotOpen[] = "　ファイルが開けません。";
 constexpr char kReadError[] = "読込みエラー";
 constexpr unsigned kRescueSeconds = 10;
 
-class SpecialLevelFile : public RunningProgram, public testing::WithParamInterface<const char*> {
+class NonRegularLevelFile : public RunningProgram, public testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
     path = Folder() + GetParam() + ".nks";
-    ASSERT_TRUE(MakeSpecialFile(GetParam(), path, socket_));
+    ASSERT_TRUE(MakeNonRegularFile(GetParam(), path, socket_));
   }
   void TearDown() override {
     if (socket_ >= 0) close(socket_);
@@ -41,7 +41,7 @@ class SpecialLevelFile : public RunningProgram, public testing::WithParamInterfa
   int socket_ = -1;
 };
 
-TEST_P(SpecialLevelFile, OnTheCommandLine) {
+TEST_P(NonRegularLevelFile, OnTheCommandLine) {
   WriteNormalSettings();
   clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
   ExpectCannotOpen();
@@ -51,7 +51,7 @@ TEST_P(SpecialLevelFile, OnTheCommandLine) {
   EXPECT_EQ(window->levelFilePath, "");
 }
 
-TEST_P(SpecialLevelFile, AsTheLastLevelFileOfTheSettings) {
+TEST_P(NonRegularLevelFile, AsTheLastLevelFileOfTheSettings) {
   WriteNormalSettings(path);
   clipboard.Put(ReadTestData("two_classes_sheet.cp932.txt"));
   seam.ExpectMessageBox("　以前の成績処理が、ファイルに保存されています。読み込みますか？",
@@ -64,7 +64,7 @@ TEST_P(SpecialLevelFile, AsTheLastLevelFileOfTheSettings) {
   EXPECT_EQ(window->levelFilePath, "");
 }
 
-TEST_P(SpecialLevelFile, ByTheRequestOfASecondStart) {
+TEST_P(NonRegularLevelFile, ByTheRequestOfASecondStart) {
   StartWithTwoClassSheet();
   Claim();
   ExpectCannotOpen();
@@ -76,7 +76,7 @@ TEST_P(SpecialLevelFile, ByTheRequestOfASecondStart) {
   EXPECT_EQ(window->levelFilePath, "");
 }
 
-TEST_P(SpecialLevelFile, DroppedOnTheGraph) {
+TEST_P(NonRegularLevelFile, DroppedOnTheGraph) {
   StartWithTwoClassSheet();
   ExpectCannotOpen();
   TFifoRescue rescue(path, kRescueSeconds);
@@ -87,7 +87,7 @@ TEST_P(SpecialLevelFile, DroppedOnTheGraph) {
   EXPECT_EQ(window->levelFilePath, "");
 }
 
-TEST_P(SpecialLevelFile, ChosenInTheOpenDialog) {
+TEST_P(NonRegularLevelFile, ChosenInTheOpenDialog) {
   StartWithTwoClassSheet();
   seam.ExpectFileDialog(Kind::kOpen, kLevelFilter, "", path);
   ExpectCannotOpen();
@@ -101,14 +101,14 @@ TEST_P(SpecialLevelFile, ChosenInTheOpenDialog) {
 const auto kKinds = testing::Values("fifo", "folder", "device", "socket");
 std::string KindName(const testing::TestParamInfo<const char*>& info) { return info.param; }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SpecialLevelFile, kKinds, KindName);
+INSTANTIATE_TEST_SUITE_P(Kinds, NonRegularLevelFile, kKinds, KindName);
 
 // The same where the settings file should be: a first run, and at the end
 // nothing written over it. A folder used to abort every start, and a link
 // to /dev/zero to eat memory without end.
-class SpecialSettingsFile : public MainWindow, public testing::WithParamInterface<const char*> {
+class NonRegularSettingsFile : public MainWindow, public testing::WithParamInterface<const char*> {
  protected:
-  void SetUp() override { ASSERT_TRUE(MakeSpecialFile(GetParam(), SettingsPath(), socket_)); }
+  void SetUp() override { ASSERT_TRUE(MakeNonRegularFile(GetParam(), SettingsPath(), socket_)); }
   void TearDown() override {
     if (socket_ >= 0) close(socket_);
   }
@@ -117,7 +117,7 @@ class SpecialSettingsFile : public MainWindow, public testing::WithParamInterfac
   int socket_ = -1;
 };
 
-TEST_P(SpecialSettingsFile, GivesAFirstRunAndIsNotWrittenOver) {
+TEST_P(NonRegularSettingsFile, GivesAFirstRunAndIsNotWrittenOver) {
   QTimer answer;
   AnswerUserNameDialog(answer, QStringLiteral("田中"));
   {
@@ -139,6 +139,6 @@ TEST_P(SpecialSettingsFile, GivesAFirstRunAndIsNotWrittenOver) {
   EXPECT_FALSE(ReadWholeFile(SettingsPath()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SpecialSettingsFile, kKinds, KindName);
+INSTANTIATE_TEST_SUITE_P(Kinds, NonRegularSettingsFile, kKinds, KindName);
 
 }  // namespace
